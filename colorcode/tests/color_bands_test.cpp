@@ -1,0 +1,104 @@
+#include "color_bands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace colorcode {
+namespace {
+
+struct Row {
+    std::string_view text;
+    int red, green, blue;
+};
+
+// Written as red, green, blue so that a mix-up of the 0x00BBGGRR layout shows.
+constexpr Row ExpectedDigitRows[] = {
+    {"negr", 0, 0, 0},        {"marron", 128, 0, 0},    {"rojo ", 255, 0, 0},
+    {"naranj", 255, 128, 0},  {"amari", 255, 255, 0},   {"verd", 0, 255, 0},
+    {"azul", 0, 0, 255},      {"violet", 192, 0, 192},  {"gris", 192, 192, 192},
+    {"blanc", 255, 255, 255},
+};
+
+struct ToleranceRow {
+    Row band;
+    std::string_view tolerance;
+};
+
+constexpr ToleranceRow ExpectedToleranceRows[] = {
+    {{"negr", 0, 0, 0}, "\u00B1 20 %"},       {{"marron", 128, 0, 0}, "\u00B1 1 %"},
+    {{"rojo ", 255, 0, 0}, "\u00B1 2 %"},     {{"plata ", 224, 224, 224}, "\u00B1 10 %"},
+    {{"or", 255, 192, 128}, "\u00B1 5 %"},
+};
+
+void ExpectRow(BandTable table, ListPosition position, const Row &expected) {
+    SCOPED_TRACE("row " + std::to_string(position));
+    EXPECT_EQ(table[static_cast<std::size_t>(position)].entryText, expected.text);
+    const auto color = BandColorFor(table, position);
+    ASSERT_TRUE(color.has_value());
+    EXPECT_EQ(RedOf(*color), expected.red);
+    EXPECT_EQ(GreenOf(*color), expected.green);
+    EXPECT_EQ(BlueOf(*color), expected.blue);
+    EXPECT_EQ(*color >> 24, 0u);
+}
+
+TEST(DigitBands, EveryRowHasItsTextAndColour) {
+    ASSERT_EQ(DigitBands.size(), std::size(ExpectedDigitRows));
+    for (ListPosition p = 0; p < static_cast<ListPosition>(DigitBands.size()); ++p) {
+        ExpectRow(DigitBands, p, ExpectedDigitRows[p]);
+        EXPECT_FALSE(DigitBands[static_cast<std::size_t>(p)].toleranceText.has_value());
+    }
+}
+
+TEST(ToleranceBands, EveryRowHasItsTextColourAndTolerance) {
+    ASSERT_EQ(ToleranceBands.size(), std::size(ExpectedToleranceRows));
+    for (ListPosition p = 0; p < static_cast<ListPosition>(ToleranceBands.size()); ++p) {
+        ExpectRow(ToleranceBands, p, ExpectedToleranceRows[p].band);
+        EXPECT_EQ(ToleranceTextFor(p), ExpectedToleranceRows[p].tolerance);
+    }
+}
+
+TEST(ColorBands, OrangeIsRedPlusHalfGreenNotTheReversedLayout) {
+    EXPECT_EQ(BandColorFor(DigitBands, 3), 0x000080FFu);
+}
+
+TEST(ColorBands, TheTwoTablesAgreeOnTheirFirstThreeRows) {
+    for (std::size_t row = 0; row < 3; ++row) {
+        EXPECT_EQ(DigitBands[row].entryText, ToleranceBands[row].entryText);
+        EXPECT_EQ(DigitBands[row].color, ToleranceBands[row].color);
+    }
+}
+
+TEST(EntryTexts, AreTheRowsInOrderWithTheirBlanks) {
+    const auto digits = EntryTexts(DigitBands);
+    ASSERT_EQ(digits.size(), 10u);
+    EXPECT_EQ(digits.front(), "negr");
+    EXPECT_EQ(digits[2], "rojo ");
+    EXPECT_EQ(digits.back(), "blanc");
+
+    const auto tolerances = EntryTexts(ToleranceBands);
+    ASSERT_EQ(tolerances.size(), 5u);
+    EXPECT_EQ(tolerances[3], "plata ");
+    EXPECT_EQ(tolerances.back(), "or");
+}
+
+TEST(BandColorFor, GivesNothingOutsideTheTable) {
+    for (ListPosition p : {-1, -2, 10, 11, INT16_MIN, INT16_MAX}) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(BandColorFor(DigitBands, p), std::nullopt);
+    }
+    for (ListPosition p : {-1, 5, 9, INT16_MAX}) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(BandColorFor(ToleranceBands, p), std::nullopt);
+    }
+}
+
+TEST(ToleranceTextFor, GivesNothingOutsideTheTable) {
+    for (ListPosition p : {-1, 5, INT16_MIN, INT16_MAX}) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(ToleranceTextFor(p), std::nullopt);
+    }
+}
+
+} // namespace
+} // namespace colorcode

@@ -1,0 +1,119 @@
+#include "drop_down_list.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace window {
+
+DropDownList::DropDownList(QWidget *parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    // QComboBox selects an entry matching the typed text on Enter and on focus-out; typed text
+    // must never choose an entry, and nothing here listens to editingFinished.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
+
+    connect(lineEdit(), &QLineEdit::textEdited, this, &DropDownList::onTextEdited);
+    connect(this, &QComboBox::activated, this, &DropDownList::Click);
+    view()->installEventFilter(this);
+}
+
+void DropDownList::AddItem(const QString &text) {
+    const bool wasEmpty = count() == 0;
+    addItem(text);
+    if (wasEmpty)
+        selectKeepingText(-1);
+}
+
+colorcode::ListPosition DropDownList::ListIndex() const {
+    return static_cast<colorcode::ListPosition>(currentIndex());
+}
+
+void DropDownList::SetListIndex(colorcode::ListPosition position) {
+    setCurrentIndex(position);
+    if (position >= 0)
+        setEditText(itemText(position));
+    emit Click();
+}
+
+void DropDownList::onTextEdited(const QString &text) {
+    if (view()->isVisible()) {
+        const int position = firstEntryBeginningWith(text);
+        selectKeepingText(position);
+        view()->setCurrentIndex(model()->index(position, modelColumn(), rootModelIndex()));
+    } else {
+        selectKeepingText(-1);
+    }
+    emit Change();
+}
+
+// Changing QComboBox's index rewrites the text field; the user's text and cursor must survive.
+void DropDownList::selectKeepingText(int position) {
+    QLineEdit *field = lineEdit();
+    const QString text = field->text();
+    const int cursor = field->cursorPosition();
+    setCurrentIndex(position);
+    if (field->text() != text)
+        field->setText(text);
+    field->setCursorPosition(cursor);
+}
+
+int DropDownList::firstEntryBeginningWith(const QString &text) const {
+    if (text.isEmpty())
+        return -1;
+    for (int row = 0; row < count(); ++row)
+        if (itemText(row).startsWith(text, Qt::CaseInsensitive))
+            return row;
+    return -1;
+}
+
+bool DropDownList::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == view() && event->type() == QEvent::KeyPress)
+        return handlePopupKey(static_cast<QKeyEvent *>(event));
+    return QComboBox::eventFilter(watched, event);
+}
+
+// With the list open, the keys reach the list first. The arrow keys choose entries; the keys that
+// close the list are left to it; every other key edits the text field.
+bool DropDownList::handlePopupKey(QKeyEvent *key) {
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (key->modifiers() & Qt::AltModifier)
+            return false;
+        stepInPopup(key->key() == Qt::Key_Down ? 1 : -1);
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // The open list shows every entry, so a page takes the selection to the first or last.
+        stepInPopup(key->key() == Qt::Key_PageDown ? count() : -count());
+        return true;
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+    case Qt::Key_Escape:
+    case Qt::Key_F4:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        QCoreApplication::sendEvent(lineEdit(), key);
+        return true;
+    }
+}
+
+void DropDownList::stepInPopup(int rows) {
+    if (count() == 0)
+        return;
+    const int from = view()->currentIndex().isValid() ? view()->currentIndex().row() : -1;
+    const int to = std::clamp(from < 0 ? 0 : from + rows, 0, count() - 1);
+    view()->setCurrentIndex(model()->index(to, modelColumn(), rootModelIndex()));
+    const bool moved = to != currentIndex();
+    setCurrentIndex(to);
+    setEditText(itemText(to));
+    if (moved)
+        emit Click();
+}
+
+} // namespace window

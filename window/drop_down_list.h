@@ -1,0 +1,44 @@
+// A drop-down list with an editable text field, built on QComboBox: entries in the order appended,
+// a selected position (-1 for none), Click when an entry is chosen and Change when the text is edited.
+#pragma once
+
+#include "types.h"
+
+#include <QComboBox>
+
+namespace window {
+
+// What differs from a plain QComboBox:
+// - a selection made from code raises Click, as a user's choice does;
+// - typing with the list closed selects nothing, and the typed text stays in the field;
+// - typing with the list open edits the field and selects the first entry that begins with the
+//   text, ignoring case;
+// - the arrow keys choose an entry, open or closed, and every step raises Click;
+// - typed text is never completed, inserted, or turned into a selection by Enter or focus-out.
+class DropDownList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DropDownList(QWidget *parent = nullptr);
+
+    // Appends an entry without selecting it, even when it is the first.
+    void AddItem(const QString &text);
+
+    colorcode::ListPosition ListIndex() const;
+    void SetListIndex(colorcode::ListPosition position);
+
+signals:
+    void Click();
+    void Change();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onTextEdited(const QString &text);
+    bool handlePopupKey(QKeyEvent *key);
+    void stepInPopup(int rows);
+    void selectKeepingText(int position);
+    int firstEntryBeginningWith(const QString &text) const;
+};
+
+} // namespace window

@@ -1,0 +1,143 @@
+#include "form_builder.h"
+
+#include "drop_down_list.h"
+#include "painted_line.h"
+#include "painted_rectangle.h"
+#include "qt_color.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <ranges>
+
+namespace window {
+
+QString ToQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+namespace {
+
+QRect PixelRect(TwipRect box) {
+    return QRect(Pixels(box.left), Pixels(box.top), Pixels(box.width), Pixels(box.height));
+}
+
+QPoint PixelPoint(TwipPoint point) { return QPoint(Pixels(point.x), Pixels(point.y)); }
+
+QFont FontFor(const FontDescription &description) {
+    QFont font(ToQString(description.face));
+    font.setPointSizeF(description.points);
+    font.setBold(description.bold);
+    return font;
+}
+
+Qt::Alignment AlignmentFor(TextAlign align) {
+    // Labels set their text from the top of their box, whatever the horizontal layout.
+    switch (align) {
+    case TextAlign::Center:
+        return Qt::AlignTop | Qt::AlignHCenter;
+    case TextAlign::Right:
+        return Qt::AlignTop | Qt::AlignRight;
+    case TextAlign::Left:
+        break;
+    }
+    return Qt::AlignTop | Qt::AlignLeft;
+}
+
+QWidget *MakeLabel(const ControlDescription &d, QWidget &form) {
+    auto *label = new QLabel(&form);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(ToQString(d.text));
+    label->setAlignment(AlignmentFor(d.align));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
+    label->setPalette(palette);
+    if (d.fill == Fill::SystemFace)
+        SetBackground(*label, palette.color(QPalette::Button));
+    else if (d.fill == Fill::Color)
+        SetBackground(*label, ToQColor(d.color));
+    return label;
+}
+
+QWidget *MakeGraphicItem(const ControlDescription &d, QWidget &form) {
+    switch (d.kind) {
+    case ControlKind::Label:
+        return MakeLabel(d, form);
+    case ControlKind::DottedLine:
+        return new PaintedLine(PixelPoint(d.from), PixelPoint(d.to), 1, Qt::DotLine, &form);
+    case ControlKind::SolidLine:
+        return new PaintedLine(PixelPoint(d.from), PixelPoint(d.to), 3, Qt::SolidLine, &form);
+    case ControlKind::Rectangle:
+        return new PaintedRectangle(ToQColor(d.color), &form);
+    case ControlKind::DropDownList:
+    case ControlKind::Button:
+        break;
+    }
+    return nullptr;
+}
+
+QWidget *MakeControl(const ControlDescription &d, QWidget &form) {
+    if (d.kind == ControlKind::DropDownList)
+        return new DropDownList(&form);
+    auto *button = new QPushButton(ToQString(d.text), &form);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+bool IsLine(ControlKind kind) { return kind == ControlKind::DottedLine || kind == ControlKind::SolidLine; }
+
+bool IsGraphic(ControlKind kind) {
+    return kind != ControlKind::DropDownList && kind != ControlKind::Button;
+}
+
+void Place(QWidget &item, const ControlDescription &d) {
+    item.setObjectName(ToQString(d.name));
+    if (!IsLine(d.kind))
+        item.setGeometry(PixelRect(d.box));
+    if (d.font)
+        item.setFont(FontFor(*d.font));
+}
+
+QWidget *Child(QWidget &form, std::string_view name) {
+    return form.findChild<QWidget *>(ToQString(name), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+void BuildWindow(QWidget &form, const WindowDescription &window,
+                 std::span<const ControlDescription> controls,
+                 std::span<const std::string_view> tabOrder) {
+    form.setObjectName(ToQString(window.name));
+    form.setWindowTitle(ToQString(window.caption));
+    form.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                        Qt::WindowCloseButtonHint);
+    SetBackground(form, ToQColor(window.background));
+    const QSize client(Pixels(window.clientWidth), Pixels(window.clientHeight));
+    form.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client,
+                                         form.screen()->availableGeometry()));
+
+    // A sibling created later is stacked above: build from the back to the front, graphic
+    // items first so that every list and button lies above them.
+    for (const ControlDescription &d : controls | std::views::reverse)
+        if (IsGraphic(d.kind))
+            Place(*MakeGraphicItem(d, form), d);
+    for (const ControlDescription &d : controls | std::views::reverse)
+        if (!IsGraphic(d.kind))
+            Place(*MakeControl(d, form), d);
+
+    for (const ControlDescription &d : controls)
+        if (!d.labelFor.empty())
+            static_cast<QLabel *>(Child(form, d.name))->setBuddy(Child(form, d.labelFor));
+
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(Child(form, tabOrder[i - 1]), Child(form, tabOrder[i]));
+    if (!tabOrder.empty())
+        Child(form, tabOrder.front())->setFocus();
+}
+
+} // namespace window

@@ -1,0 +1,22 @@
+#include "painted_line.h"
+
+#include <QPainter>
+#include <QRect>
+
+namespace window {
+
+PaintedLine::PaintedLine(QPoint from, QPoint to, int width, Qt::PenStyle style, QWidget *parent)
+    : QWidget(parent), from_(from), to_(to), width_(width), style_(style) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    // The widget covers the stroke and its width on every side.
+    setGeometry(QRect(from, to).normalized().adjusted(-width, -width, width, width));
+}
+
+void PaintedLine::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), width_, style_, Qt::FlatCap));
+    painter.drawLine(from_ - pos(), to_ - pos());
+}
+
+} // namespace window
