@@ -15,8 +15,7 @@ bool IsDigitPosition(ListPosition position) {
 
 } // namespace
 
-std::optional<double> ResistanceValue(ListPosition first, ListPosition second,
-                                      ListPosition zeros) {
+std::optional<double> ResistanceValue(ListPosition first, ListPosition second, ListPosition zeros) {
     if (!IsDigitPosition(first) || !IsDigitPosition(second) || !IsDigitPosition(zeros))
         return std::nullopt;
     const auto twoDigits = static_cast<std::int16_t>(first * 10 + second);

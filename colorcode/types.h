@@ -12,8 +12,14 @@ using ListPosition = std::int16_t;
 // A colour laid out 0x00BBGGRR: red in the lowest byte, then green, then blue; the high byte is 0.
 using ColorValue = std::uint32_t;
 
-constexpr int RedOf(ColorValue c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(ColorValue c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(ColorValue c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(ColorValue c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(ColorValue c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(ColorValue c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 } // namespace colorcode

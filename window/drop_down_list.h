@@ -1,5 +1,6 @@
 // A drop-down list with an editable text field, built on QComboBox: entries in the order appended,
-// a selected position (-1 for none), Click when an entry is chosen and Change when the text is edited.
+// a selected position (-1 for none), Click when an entry is chosen and Change when the text is
+// edited.
 #pragma once
 
 #include "types.h"
@@ -17,7 +18,7 @@ namespace window {
 // - typed text is never completed, inserted, or turned into a selection by Enter or focus-out.
 class DropDownList : public QComboBox {
     Q_OBJECT
-public:
+  public:
     explicit DropDownList(QWidget *parent = nullptr);
 
     // Appends an entry without selecting it, even when it is the first.
@@ -26,14 +27,14 @@ public:
     colorcode::ListPosition ListIndex() const;
     void SetListIndex(colorcode::ListPosition position);
 
-signals:
+  signals:
     void Click();
     void Change();
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void onTextEdited(const QString &text);
     bool handlePopupKey(QKeyEvent *key);
     void stepInPopup(int rows);

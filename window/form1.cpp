@@ -18,7 +18,9 @@ using namespace colorcode;
 
 namespace {
 
-std::string DecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
+std::string DecimalSeparator() {
+    return QLocale().decimalPoint().toStdString();
+}
 
 void FillList(DropDownList &list, BandTable table) {
     for (std::string_view text : EntryTexts(table))
@@ -75,10 +77,18 @@ void Form1::Form_Initialize() {
     CB4->SetListIndex(3);
 }
 
-void Form1::CB1_Click() { PaintBand(*Label3, DigitBands, CB1->ListIndex()); }
-void Form1::CB2_Click() { PaintBand(*Label4, DigitBands, CB2->ListIndex()); }
-void Form1::CB3_Click() { PaintBand(*Label5, DigitBands, CB3->ListIndex()); }
-void Form1::CB4_Click() { PaintBand(*Label6, ToleranceBands, CB4->ListIndex()); }
+void Form1::CB1_Click() {
+    PaintBand(*Label3, DigitBands, CB1->ListIndex());
+}
+void Form1::CB2_Click() {
+    PaintBand(*Label4, DigitBands, CB2->ListIndex());
+}
+void Form1::CB3_Click() {
+    PaintBand(*Label5, DigitBands, CB3->ListIndex());
+}
+void Form1::CB4_Click() {
+    PaintBand(*Label6, ToleranceBands, CB4->ListIndex());
+}
 
 // The preview: the bare number while a value list is being edited, nothing while one of them has
 // no entry selected.
@@ -87,8 +97,12 @@ void Form1::CB1_Change() {
     Label1->setText(value ? ToQString(ValueText(*value, DecimalSeparator())) : QString());
 }
 
-void Form1::CB2_Change() { CB1_Change(); }
-void Form1::CB3_Change() { CB1_Change(); }
+void Form1::CB2_Change() {
+    CB1_Change();
+}
+void Form1::CB3_Change() {
+    CB1_Change();
+}
 
 void Form1::OK_Click() {
     const auto tolerance = ToleranceTextFor(CB4->ListIndex());
@@ -100,6 +114,8 @@ void Form1::OK_Click() {
     Label8->setText(ToQString(*tolerance));
 }
 
-void Form1::Esc_Click() { close(); }
+void Form1::Esc_Click() {
+    close();
+}
 
 } // namespace window

@@ -12,10 +12,10 @@ namespace window {
 class DropDownList;
 
 class Form1 : public QWidget {
-public:
+  public:
     Form1();
 
-private:
+  private:
     void Form_Initialize();
 
     void CB1_Click();

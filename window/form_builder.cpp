@@ -25,7 +25,9 @@ QRect PixelRect(TwipRect box) {
     return QRect(Pixels(box.left), Pixels(box.top), Pixels(box.width), Pixels(box.height));
 }
 
-QPoint PixelPoint(TwipPoint point) { return QPoint(Pixels(point.x), Pixels(point.y)); }
+QPoint PixelPoint(TwipPoint point) {
+    return QPoint(Pixels(point.x), Pixels(point.y));
+}
 
 QFont FontFor(const FontDescription &description) {
     QFont font(ToQString(description.face));
@@ -88,7 +90,9 @@ QWidget *MakeControl(const ControlDescription &d, QWidget &form) {
     return button;
 }
 
-bool IsLine(ControlKind kind) { return kind == ControlKind::DottedLine || kind == ControlKind::SolidLine; }
+bool IsLine(ControlKind kind) {
+    return kind == ControlKind::DottedLine || kind == ControlKind::SolidLine;
+}
 
 bool IsGraphic(ControlKind kind) {
     return kind != ControlKind::DropDownList && kind != ControlKind::Button;

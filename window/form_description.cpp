@@ -30,9 +30,12 @@ const std::array Controls{
                        .text = "COD. DE COLORES  ",
                        .align = TextAlign::Center,
                        .font = &TitleFont},
-    ControlDescription{.name = "Line6", .kind = DottedLine, .from = {5520, 840}, .to = {2760, 1440}},
-    ControlDescription{.name = "Line5", .kind = DottedLine, .from = {3720, 840}, .to = {2040, 1440}},
-    ControlDescription{.name = "Line4", .kind = DottedLine, .from = {2280, 840}, .to = {1800, 1440}},
+    ControlDescription{
+        .name = "Line6", .kind = DottedLine, .from = {5520, 840}, .to = {2760, 1440}},
+    ControlDescription{
+        .name = "Line5", .kind = DottedLine, .from = {3720, 840}, .to = {2040, 1440}},
+    ControlDescription{
+        .name = "Line4", .kind = DottedLine, .from = {2280, 840}, .to = {1800, 1440}},
     ControlDescription{.name = "Line3", .kind = DottedLine, .from = {840, 840}, .to = {1440, 1440}},
     ControlDescription{.name = "Label12",
                        .kind = Label,
@@ -110,7 +113,8 @@ const std::array Controls{
                        .box = {960, 1440, 2775, 735},
                        .fill = Fill::Color,
                        .color = 0x00C0E0FF},
-    ControlDescription{.name = "Line2", .kind = SolidLine, .from = {3720, 1800}, .to = {4680, 1800}},
+    ControlDescription{
+        .name = "Line2", .kind = SolidLine, .from = {3720, 1800}, .to = {4680, 1800}},
     ControlDescription{.name = "Line1", .kind = SolidLine, .from = {120, 1800}, .to = {960, 1800}},
     ControlDescription{
         .name = "Shape1", .kind = Rectangle, .box = {6240, 120, 2655, 975}, .color = 0x00FFFFFF},

@@ -11,7 +11,9 @@ namespace window {
 
 // Places are in twips, 1/1440 inch; 15 twips make one logical pixel.
 constexpr int TwipsPerPixel = 15;
-constexpr int Pixels(int twips) { return twips / TwipsPerPixel; }
+constexpr int Pixels(int twips) {
+    return twips / TwipsPerPixel;
+}
 
 struct TwipRect {
     int left, top, width, height;
@@ -39,14 +41,14 @@ inline constexpr FontDescription TitleFont{"MS Sans Serif", 9.75, true};
 struct ControlDescription {
     std::string_view name;
     ControlKind kind;
-    TwipRect box{};                    // every kind but lines
-    TwipPoint from{}, to{};            // lines
-    std::string_view text{};           // UTF-8
-    Fill fill = Fill::Transparent;     // labels
-    colorcode::ColorValue color = 0;   // with Fill::Color, and rectangles
-    TextAlign align = TextAlign::Left; // labels
+    TwipRect box{};                        // every kind but lines
+    TwipPoint from{}, to{};                // lines
+    std::string_view text{};               // UTF-8
+    Fill fill = Fill::Transparent;         // labels
+    colorcode::ColorValue color = 0;       // with Fill::Color, and rectangles
+    TextAlign align = TextAlign::Left;     // labels
     const FontDescription *font = nullptr; // none: the default dialog font
-    std::string_view labelFor{};       // a caption's list, for screen readers
+    std::string_view labelFor{};           // a caption's list, for screen readers
 };
 
 struct WindowDescription {

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include <algorithm>
+
 namespace window {
 
 PaintedLine::PaintedLine(QPoint from, QPoint to, int width, Qt::PenStyle style, QWidget *parent)
@@ -10,7 +12,9 @@ PaintedLine::PaintedLine(QPoint from, QPoint to, int width, Qt::PenStyle style, 
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     // The widget covers the stroke and its width on every side.
-    setGeometry(QRect(from, to).normalized().adjusted(-width, -width, width, width));
+    const QRect ends(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                     QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+    setGeometry(ends.adjusted(-width, -width, width, width));
 }
 
 void PaintedLine::paintEvent(QPaintEvent *) {

@@ -1,5 +1,5 @@
-// A straight line drawn in the window-text colour, solid or dotted, between two points of its parent.
-// Takes no focus and no mouse; everything around the stroke shows what lies beneath.
+// A straight line drawn in the window-text colour, solid or dotted, between two points of its
+// parent. Takes no focus and no mouse; everything around the stroke shows what lies beneath.
 #pragma once
 
 #include <QPoint>
@@ -8,13 +8,13 @@
 namespace window {
 
 class PaintedLine : public QWidget {
-public:
+  public:
     PaintedLine(QPoint from, QPoint to, int width, Qt::PenStyle style, QWidget *parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     QPoint from_, to_; // in the parent's coordinates
     int width_;
     Qt::PenStyle style_;

@@ -14,9 +14,9 @@ struct Row {
 
 // Written as red, green, blue so that a mix-up of the 0x00BBGGRR layout shows.
 constexpr Row ExpectedDigitRows[] = {
-    {"negr", 0, 0, 0},        {"marron", 128, 0, 0},    {"rojo ", 255, 0, 0},
-    {"naranj", 255, 128, 0},  {"amari", 255, 255, 0},   {"verd", 0, 255, 0},
-    {"azul", 0, 0, 255},      {"violet", 192, 0, 192},  {"gris", 192, 192, 192},
+    {"negr", 0, 0, 0},        {"marron", 128, 0, 0},   {"rojo ", 255, 0, 0},
+    {"naranj", 255, 128, 0},  {"amari", 255, 255, 0},  {"verd", 0, 255, 0},
+    {"azul", 0, 0, 255},      {"violet", 192, 0, 192}, {"gris", 192, 192, 192},
     {"blanc", 255, 255, 255},
 };
 
@@ -26,8 +26,8 @@ struct ToleranceRow {
 };
 
 constexpr ToleranceRow ExpectedToleranceRows[] = {
-    {{"negr", 0, 0, 0}, "\u00B1 20 %"},       {{"marron", 128, 0, 0}, "\u00B1 1 %"},
-    {{"rojo ", 255, 0, 0}, "\u00B1 2 %"},     {{"plata ", 224, 224, 224}, "\u00B1 10 %"},
+    {{"negr", 0, 0, 0}, "\u00B1 20 %"},    {{"marron", 128, 0, 0}, "\u00B1 1 %"},
+    {{"rojo ", 255, 0, 0}, "\u00B1 2 %"},  {{"plata ", 224, 224, 224}, "\u00B1 10 %"},
     {{"or", 255, 192, 128}, "\u00B1 5 %"},
 };
 

@@ -30,16 +30,14 @@ INSTANTIATE_TEST_SUITE_P(
     SelectedPositions, ResistanceReading,
     testing::Values(Reading{0, 0, 0, 0.0, "R =  0"}, Reading{1, 0, 2, 1000.0, "R =  1000"},
                     Reading{4, 7, 2, 4700.0, "R =  4700"}, Reading{4, 7, 0, 47.0, "R =  47"},
-                    Reading{0, 9, 1, 90.0, "R =  90"},
-                    Reading{9, 9, 9, 99e9, "R =  99000000000"}));
+                    Reading{0, 9, 1, 90.0, "R =  90"}, Reading{9, 9, 9, 99e9, "R =  99000000000"}));
 
 // A list with no entry selected reads -1; it is not a digit, nor the 0.1 multiplier.
-INSTANTIATE_TEST_SUITE_P(
-    NothingSelected, ResistanceReading,
-    testing::Values(Reading{1, 0, -1, {}, {}}, Reading{0, 3, -1, {}, {}},
-                    Reading{4, 7, -1, {}, {}}, Reading{-1, 3, 0, {}, {}},
-                    Reading{-1, -1, 2, {}, {}}, Reading{2, -1, 0, {}, {}},
-                    Reading{-1, 0, 0, {}, {}}, Reading{-1, -1, -1, {}, {}}));
+INSTANTIATE_TEST_SUITE_P(NothingSelected, ResistanceReading,
+                         testing::Values(Reading{1, 0, -1, {}, {}}, Reading{0, 3, -1, {}, {}},
+                                         Reading{4, 7, -1, {}, {}}, Reading{-1, 3, 0, {}, {}},
+                                         Reading{-1, -1, 2, {}, {}}, Reading{2, -1, 0, {}, {}},
+                                         Reading{-1, 0, 0, {}, {}}, Reading{-1, -1, -1, {}, {}}));
 
 INSTANTIATE_TEST_SUITE_P(BeyondTheTable, ResistanceReading,
                          testing::Values(Reading{10, 0, 0, {}, {}}, Reading{0, 10, 0, {}, {}},

@@ -16,7 +16,9 @@ struct Case {
     std::string_view text;
 };
 
-void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const Case &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class ValueTextCase : public testing::TestWithParam<Case> {};
 
@@ -33,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Whole", 4700.0, ".", "4700"}, Case{"ElevenDigits", 99e9, ".", "99000000000"},
         Case{"FifteenDigits", 999999999999999.0, ".", "999999999999999"},
         Case{"TenthTimesThreeRoundsToFifteenDigits", 0.1 * 3, ".", "0.3"},
-        Case{"BelowOneKeepsItsLeadingZero", 0.47, ".", "0.47"},
-        Case{"Fraction", 4.7, ".", "4.7"}, Case{"CommaSeparator", 0.1 * 3, ",", "0,3"},
+        Case{"BelowOneKeepsItsLeadingZero", 0.47, ".", "0.47"}, Case{"Fraction", 4.7, ".", "4.7"},
+        Case{"CommaSeparator", 0.1 * 3, ",", "0,3"},
         Case{"CommaInAWholeNumberIsNotWritten", 1000.0, ",", "1000"},
         Case{"Negative", -1100.0, ".", "-1100"}, Case{"NegativeFraction", -0.25, ",", "-0,25"},
         Case{"SmallestPlain", 0.00001, ".", "0.00001"},

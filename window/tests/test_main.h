@@ -1,0 +1,19 @@
+// A QtTest main that pins what the window's text and pixels depend on: the headless platform,
+// one device pixel per logical pixel, 96 dots per inch, no desktop theme and the C locale.
+#pragma once
+
+#include <QApplication>
+#include <QLocale>
+#include <QTest>
+
+#define RESISTOR_TEST_MAIN(TestClass)                                                              \
+    int main(int argc, char *argv[]) {                                                             \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
+        qputenv("QT_SCALE_FACTOR", "1");                                                           \
+        qputenv("QT_FONT_DPI", "96");                                                              \
+        qunsetenv("QT_QPA_PLATFORMTHEME");                                                         \
+        QApplication application(argc, argv);                                                      \
+        QLocale::setDefault(QLocale::c());                                                         \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
