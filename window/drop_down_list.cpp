@@ -21,10 +21,12 @@ DropDownList::DropDownList(QWidget *parent) : QComboBox(parent) {
 }
 
 void DropDownList::AddItem(const QString &text) {
-    const bool wasEmpty = count() == 0;
-    addItem(text);
-    if (wasEmpty)
-        selectKeepingText(-1);
+    keepingText([&] {
+        addItem(text);
+        // QComboBox selects the first entry added to an empty list.
+        if (count() == 1)
+            setCurrentIndex(-1);
+    });
 }
 
 colorcode::ListPosition DropDownList::ListIndex() const {
@@ -49,12 +51,17 @@ void DropDownList::onTextEdited(const QString &text) {
     emit Change();
 }
 
-// Changing QComboBox's index rewrites the text field; the user's text and cursor must survive.
 void DropDownList::selectKeepingText(int position) {
+    keepingText([&] { setCurrentIndex(position); });
+}
+
+// Changing QComboBox's entries or index rewrites the text field; the user's text and cursor must
+// survive.
+void DropDownList::keepingText(const std::function<void()> &change) {
     QLineEdit *field = lineEdit();
     const QString text = field->text();
     const int cursor = field->cursorPosition();
-    setCurrentIndex(position);
+    change();
     if (field->text() != text)
         field->setText(text);
     field->setCursorPosition(cursor);

@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 
+#include <functional>
+
 namespace window {
 
 // What differs from a plain QComboBox:
@@ -39,6 +41,7 @@ class DropDownList : public QComboBox {
     bool handlePopupKey(QKeyEvent *key);
     void stepInPopup(int rows);
     void selectKeepingText(int position);
+    void keepingText(const std::function<void()> &change);
     int firstEntryBeginningWith(const QString &text) const;
 };
 

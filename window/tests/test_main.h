@@ -14,6 +14,7 @@
         qunsetenv("QT_QPA_PLATFORMTHEME");                                                         \
         QApplication application(argc, argv);                                                      \
         QLocale::setDefault(QLocale::c());                                                         \
+        QApplication::setDoubleClickInterval(20);                                                  \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
