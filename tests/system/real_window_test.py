@@ -1,0 +1,100 @@
+"""Runs the real resistor-code in a real X window: keys through xdotool, colours from the screen,
+texts through the accessibility bus, and the exit status when the window closes.
+
+Usage: real_window_test.py PATH_TO_RESISTOR_CODE
+"""
+import subprocess
+import sys
+import time
+import unittest
+
+from x_session import XSession
+
+PROGRAM = None
+TITLE = "CALCULO DE LA RESISTENCIA DE UN CONDUCTOR"
+
+
+def accessible_texts(env, timeout=20):
+    """Every name that the program's window shows to screen readers, read by a separate process
+    so that it joins the test's own session bus."""
+    script = r"""
+import pyatspi, sys
+def walk(node, depth=0):
+    if node is None or depth > 12:
+        return
+    if node.name:
+        print(node.name)
+    for child in node:
+        walk(child, depth + 1)
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name == "resistor-code":
+        walk(app)
+"""
+    deadline = time.monotonic() + timeout
+    names = []
+    while time.monotonic() < deadline:
+        names = subprocess.run(["/usr/bin/python3", "-c", script], env=env, capture_output=True,
+                               text=True, timeout=30).stdout.splitlines()
+        if names:
+            return names
+        time.sleep(0.2)
+    return names
+
+
+class RealWindowTest(unittest.TestCase):
+    def setUp(self):
+        self.session = XSession()
+        self.addCleanup(self.session.close)
+        self.program = subprocess.Popen([PROGRAM], env=self.session.env)
+        self.addCleanup(self.stop_program)
+        self.window = self.session.find_window(TITLE)
+        self.session.xdotool("windowfocus", "--sync", self.window)
+
+    def stop_program(self):
+        if self.program.poll() is None:
+            self.program.kill()
+            self.program.wait()
+
+    def keys(self, *keys):
+        self.session.xdotool("key", "--delay", "20", *keys)
+
+    def wait_for_pixel(self, x, y, colour, timeout=10):
+        deadline = time.monotonic() + timeout
+        seen = None
+        while time.monotonic() < deadline:
+            seen = self.session.pixel(self.window, x, y)
+            if seen == colour:
+                return
+            time.sleep(0.05)
+        self.assertEqual(seen, colour, f"pixel at {x}, {y}")
+
+    def test_reads_4700_ohms_chosen_with_the_keyboard_then_salir_exits_with_status_0(self):
+        self.wait_for_pixel(188, 120, (224, 224, 224))  # the silver tolerance band at start
+        # Focus starts on OK; Tab goes to CB2, CB3, Esc, CB1, CB4 and back to OK.
+        self.keys("Tab", *["Down"] * 7)  # CB2: violet
+        self.keys("Tab", *["Down"] * 2)  # CB3: rojo
+        self.keys("Tab", "Tab", *["Down"] * 4)  # CB1: amari
+        self.keys("Tab", "Down")  # CB4: or
+        self.keys("Tab", "space")  # OK
+
+        for x, colour in [(92, (255, 255, 0)), (116, (192, 0, 192)), (140, (255, 0, 0)),
+                          (188, (255, 192, 128)), (100, (255, 224, 192))]:
+            self.wait_for_pixel(x, 120, colour)
+
+        names = accessible_texts(self.session.env)
+        self.assertIn("R =  4700", names)
+        self.assertIn("\u00b1 5 %", names)
+        self.assertIn("\u03a9", names)
+
+        self.session.xdotool("mousemove", "--window", self.window, 540, 124, "click", "1")
+        self.assertEqual(self.program.wait(timeout=10), 0)
+
+    def test_closing_from_the_frame_exits_with_status_0(self):
+        self.wait_for_pixel(188, 120, (224, 224, 224))
+        self.session.close_from_frame(self.window)
+        self.assertEqual(self.program.wait(timeout=10), 0)
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv.pop(1)
+    unittest.main(verbosity=2)
