@@ -13,8 +13,10 @@ PaintedRectangle::PaintedRectangle(QColor fill, QWidget *parent) : QWidget(paren
 void PaintedRectangle::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), fill_);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // A one-pixel pen centred half a pixel inside the edge covers exactly the outermost pixels,
+    // and scales with the screen like everything else.
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 } // namespace window

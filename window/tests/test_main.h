@@ -6,10 +6,12 @@
 #include <QLocale>
 #include <QTest>
 
-#define RESISTOR_TEST_MAIN(TestClass)                                                              \
+#define RESISTOR_TEST_MAIN(TestClass) RESISTOR_TEST_MAIN_AT_SCALE(TestClass, "1")
+
+#define RESISTOR_TEST_MAIN_AT_SCALE(TestClass, scale)                                              \
     int main(int argc, char *argv[]) {                                                             \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
-        qputenv("QT_SCALE_FACTOR", "1");                                                           \
+        qputenv("QT_SCALE_FACTOR", scale);                                                         \
         qputenv("QT_FONT_DPI", "96");                                                              \
         qunsetenv("QT_QPA_PLATFORMTHEME");                                                         \
         QApplication application(argc, argv);                                                      \
