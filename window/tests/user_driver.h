@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -31,7 +32,19 @@ class UserDriver {
         QTest::keyClick(KeyTarget(), key, modifiers);
     }
 
-    static void Type(const QString &text) { QTest::keyClicks(KeyTarget(), text); }
+    // One key press per character, as a keyboard or input method delivers it; a character
+    // outside the basic plane arrives whole, as a surrogate pair.
+    static void Type(const QString &text) {
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype length =
+                text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()
+                    ? 2
+                    : 1;
+            QTest::sendKeyEvent(QTest::Click, KeyTarget(), Qt::Key_unknown, text.mid(i, length),
+                                Qt::NoModifier);
+            i += length;
+        }
+    }
 
     void Click(const QString &button) const {
         QTest::mouseClick(form_.findChild<QPushButton *>(button), Qt::LeftButton);
@@ -42,9 +55,9 @@ class UserDriver {
         QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(list.width() - 6, list.height() / 2));
     }
 
-    // Clicks into the text field and moves the cursor to its end.
+    // Puts the cursor at the end of the list's text field, clicking into it first if needed.
     void Focus(DropDownList &list) const {
-        if (!list.hasFocus())
+        if (!list.view()->isVisible() && !list.hasFocus())
             QTest::mouseClick(list.lineEdit(), Qt::LeftButton);
         Key(Qt::Key_End);
     }
@@ -65,11 +78,42 @@ class UserDriver {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry);
     }
 
-    // One step: "<list> <action> [argument]" or a button name or a key name.
+    void Arrows(DropDownList &list, Qt::Key key, int times) const {
+        if (!list.view()->isVisible())
+            Focus(list);
+        for (int i = 0; i < times; ++i)
+            Key(key);
+    }
+
+    void Wheel(DropDownList &list, bool down) const {
+        const QPoint at(list.width() / 2, list.height() / 2);
+        QWheelEvent wheel(at, list.mapToGlobal(at), {}, QPoint(0, down ? -120 : 120), Qt::NoButton,
+                          {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&list, &wheel);
+    }
+
+    // Types at the end of the text field, or over all of it.
+    void TypeInto(DropDownList &list, const QString &text, bool replacing = false) const {
+        Focus(list);
+        if (replacing)
+            Key(Qt::Key_A, Qt::ControlModifier);
+        Type(text);
+    }
+
+    void PasteInto(DropDownList &list, const QString &text) const {
+        QApplication::clipboard()->setText(text);
+        Focus(list);
+        Key(Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void Backspace(DropDownList &list, int times) const {
+        Focus(list);
+        for (int i = 0; i < times; ++i)
+            Key(Qt::Key_Backspace);
+    }
+
+    // One step: "<list> <action> [argument]", a button's name, or a key's name.
     void Do(const QString &step) const {
-        const QString list = step.section(' ', 0, 0);
-        const QString action = step.section(' ', 1, 1);
-        const QString argument = step.section(' ', 2);
         if (step == "OK" || step == "Esc")
             return Click(step);
         if (step == "Enter")
@@ -78,42 +122,23 @@ class UserDriver {
             return Key(Qt::Key_Tab);
         if (step == "Escape")
             return Key(Qt::Key_Escape);
-        DropDownList &target = List(list);
+        DropDownList &list = List(step.section(' ', 0, 0));
+        const QString action = step.section(' ', 1, 1);
+        const QString argument = step.section(' ', 2);
         if (action == "mouse")
-            return ChooseWithMouse(target, argument.toInt());
+            return ChooseWithMouse(list, argument.toInt());
         if (action == "code")
-            return target.SetListIndex(static_cast<colorcode::ListPosition>(argument.toInt()));
+            return list.SetListIndex(static_cast<colorcode::ListPosition>(argument.toInt()));
         if (action == "open")
-            return Open(target);
-        if (action == "wheel") {
-            Focus(target);
-            const QPoint at(target.width() / 2, target.height() / 2);
-            const int delta = argument == "down" ? -120 : 120;
-            QWheelEvent wheel(at, target.mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, {},
-                              Qt::NoScrollPhase, false);
-            QApplication::sendEvent(&target, &wheel);
-            return;
-        }
-        if (action == "down" || action == "up") {
-            if (!target.view()->isVisible())
-                Focus(target);
-            for (int i = 0; i < argument.toInt(); ++i)
-                Key(action == "down" ? Qt::Key_Down : Qt::Key_Up);
-            return;
-        }
-        if (action == "type" || action == "retype") {
-            if (!target.view()->isVisible())
-                Focus(target);
-            if (action == "retype")
-                Key(Qt::Key_A, Qt::ControlModifier);
-            return Type(argument);
-        }
-        if (action == "backspace") {
-            Focus(target);
-            for (int i = 0; i < argument.toInt(); ++i)
-                Key(Qt::Key_Backspace);
-            return;
-        }
+            return Open(list);
+        if (action == "wheel")
+            return Wheel(list, argument == "down");
+        if (action == "down" || action == "up")
+            return Arrows(list, action == "down" ? Qt::Key_Down : Qt::Key_Up, argument.toInt());
+        if (action == "type" || action == "retype")
+            return TypeInto(list, argument, action == "retype");
+        if (action == "backspace")
+            return Backspace(list, argument.toInt());
         QFAIL(qPrintable("unknown step: " + step));
     }
 

@@ -1,0 +1,326 @@
+#include "color_bands.h"
+#include "form1.h"
+#include "qt_color.h"
+#include "test_main.h"
+#include "user_driver.h"
+#include "window_model.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+using namespace window;
+
+namespace {
+
+const QString ListNames[] = {"CB1", "CB2", "CB3", "CB4"};
+
+struct Action {
+    enum Kind { Mouse, Open, Arrow, Wheel, Type, Retype, Paste, Backspace, Enter, Escape, Tab, OK };
+    Kind kind;
+    int list = 0;
+    int number = 0;
+    QString text{};
+
+    QString Describe() const {
+        static const char *const Names[] = {"mouse", "open",   "arrow", "wheel",
+                                            "type",  "retype", "paste", "backspace",
+                                            "Enter", "Escape", "Tab",   "OK"};
+        QString shown = text.size() > 40
+                            ? text.left(20) + QStringLiteral("…(%1 characters)").arg(text.size())
+                            : text;
+        QString escaped;
+        for (QChar c : shown)
+            escaped += c.isPrint() ? QString(c)
+                                   : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
+        if (kind >= Enter)
+            return Names[kind];
+        return QStringLiteral("%1 %2 %3 \"%4\"")
+            .arg(ListNames[list], Names[kind])
+            .arg(number)
+            .arg(escaped);
+    }
+};
+
+// Short pieces that exercise what people and their keyboards send: entry prefixes in any case,
+// accents, combining marks, right-to-left text and marks, emoji, private-use and control
+// characters.
+const QStringList Pieces{
+    "a",      "Z",      "7",          " ",      "am",   "NEG",     "rojo ",
+    "pl",     "V",      "é",          "Ñ",      "ß",    "a\u0301", "\u05E9\u05DC\u05D5\u05DD",
+    "\u200F", "\u202E", "\U0001F600", "\uE000", "\x01", "\t",      "\n",
+    "\x7F",   "\u0130", "or"};
+
+class ActionSource {
+  public:
+    explicit ActionSource(unsigned seed) : random_(seed) {}
+
+    Action Next(const WindowModel &model) {
+        const int open = model.OpenList();
+        if (open >= 0)
+            return WhileOpen(open);
+        const int list = Pick(4);
+        switch (Pick(12)) {
+        case 0:
+        case 1:
+            return {Action::Mouse, list, Pick(static_cast<int>(model.Lists()[list].table.size()))};
+        case 2:
+            return {Action::Open, list};
+        case 3:
+            return {Action::Arrow, list, Pick(2) ? 1 : -1};
+        case 4:
+            return {Action::Wheel, list, Pick(2) ? 1 : -1};
+        case 5:
+            return {Action::Type, list, 0, Text()};
+        case 6:
+            return {Action::Retype, list, 0, Text()};
+        case 7:
+            return {Action::Paste, list, 0, Pasted()};
+        case 8:
+            return {Action::Backspace, list, 1 + Pick(3)};
+        case 9:
+            return {Pick(2) ? Action::Enter : Action::Escape};
+        case 10:
+            return {Action::Tab};
+        default:
+            return {Action::OK};
+        }
+    }
+
+  private:
+    Action WhileOpen(int list) {
+        switch (Pick(9)) {
+        case 0:
+            return {Action::Mouse, list, Pick(list == 3 ? 5 : 10)};
+        case 1:
+        case 2:
+            return {Action::Arrow, list, Pick(2) ? 1 : -1};
+        case 3:
+            return {Action::Type, list, 0, Pick(2) ? Text() : EntryStart(list)};
+        case 4:
+            return {Action::Retype, list, 0, Pick(4) ? EntryStart(list) : Text()};
+        case 5:
+            return {Action::Backspace, list, 1 + Pick(2)};
+        case 6:
+            return {Action::Paste, list, 0, Pieces[Pick(int(Pieces.size()))]};
+        case 7:
+            return {Action::Enter};
+        default:
+            return {Action::Escape};
+        }
+    }
+
+    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+
+    QString Text() {
+        QString text;
+        for (int i = 0, n = 1 + Pick(3); i < n; ++i)
+            text += Pieces[Pick(int(Pieces.size()))];
+        return text;
+    }
+
+    // The start of one of the list's entries in a random mix of cases: what selects an entry
+    // while the list is open.
+    QString EntryStart(int list) {
+        const colorcode::BandTable table =
+            list == 3 ? colorcode::BandTable(colorcode::ToleranceBands) : colorcode::DigitBands;
+        const std::string_view entry = table[std::size_t(Pick(int(table.size())))].entryText;
+        QString start = QString::fromUtf8(entry.data(), 1 + Pick(int(entry.size())));
+        for (QChar &c : start)
+            c = Pick(2) ? c.toUpper() : c;
+        return start;
+    }
+
+    QString Pasted() {
+        if (Pick(20) == 0)
+            return QString(1 << 20, QChar('7')) + Text();
+        return Text();
+    }
+
+    std::mt19937 random_;
+};
+
+void ApplyToModel(WindowModel &model, const Action &a) {
+    switch (a.kind) {
+    case Action::Mouse:
+        return model.ChooseWithMouse(a.list, a.number);
+    case Action::Open:
+        return model.Open(a.list);
+    case Action::Arrow:
+        return model.Arrow(a.list, a.number);
+    case Action::Wheel:
+        return model.Wheel(a.list, a.number);
+    case Action::Type:
+    case Action::Retype:
+        return model.Type(a.list, a.text, a.kind == Action::Retype);
+    case Action::Paste:
+        return model.Paste(a.list, a.text);
+    case Action::Backspace:
+        return model.Backspace(a.list, a.number);
+    case Action::Enter:
+        return model.Enter();
+    case Action::Escape:
+        return model.Escape();
+    case Action::Tab:
+        return;
+    case Action::OK:
+        return model.PressOK();
+    }
+}
+
+void ApplyToWindow(const UserDriver &user, const Action &a) {
+    DropDownList &list = user.List(ListNames[a.list]);
+    switch (a.kind) {
+    case Action::Mouse:
+        return user.ChooseWithMouse(list, a.number);
+    case Action::Open:
+        return user.Open(list);
+    case Action::Arrow:
+        return user.Arrows(list, a.number > 0 ? Qt::Key_Down : Qt::Key_Up, 1);
+    case Action::Wheel:
+        return user.Wheel(list, a.number > 0);
+    case Action::Type:
+    case Action::Retype:
+        return user.TypeInto(list, a.text, a.kind == Action::Retype);
+    case Action::Paste:
+        return user.PasteInto(list, a.text);
+    case Action::Backspace:
+        return user.Backspace(list, a.number);
+    case Action::Enter:
+        return user.Do("Enter");
+    case Action::Escape:
+        return user.Do("Escape");
+    case Action::Tab:
+        return user.Do("Tab");
+    case Action::OK:
+        return user.Do("OK");
+    }
+}
+
+// The first difference between what the window shows and what the model says, or nothing.
+QString Difference(const Form1 &form, const WindowModel &model) {
+    const QString bands[] = {"Label3", "Label4", "Label5", "Label6"};
+    for (int i = 0; i < 4; ++i) {
+        const auto *list = form.findChild<DropDownList *>(ListNames[i]);
+        const ListModel &expected = model.Lists()[i];
+        if (list->ListIndex() != expected.position)
+            return QStringLiteral("%1 position %2, expected %3")
+                .arg(ListNames[i])
+                .arg(list->ListIndex())
+                .arg(expected.position);
+        if (list->currentText() != expected.text)
+            return QStringLiteral("%1 text \"%2\", expected \"%3\"")
+                .arg(ListNames[i], list->currentText().left(60), expected.text.left(60));
+        if (list->view()->isVisible() != expected.open)
+            return QStringLiteral("%1 open %2, expected %3")
+                .arg(ListNames[i])
+                .arg(list->view()->isVisible())
+                .arg(expected.open);
+        const QColor band = form.findChild<QWidget *>(bands[i])->palette().color(QPalette::Window);
+        if (band != ToQColor(expected.band))
+            return QStringLiteral("%1 colour %2, expected %3")
+                .arg(bands[i], band.name(), ToQColor(expected.band).name());
+    }
+    if (form.findChild<QLabel *>("Label1")->text() != model.Value())
+        return QStringLiteral("Label1 \"%1\", expected \"%2\"")
+            .arg(form.findChild<QLabel *>("Label1")->text(), model.Value());
+    if (form.findChild<QLabel *>("Label8")->text() != model.Tolerance())
+        return QStringLiteral("Label8 \"%1\", expected \"%2\"")
+            .arg(form.findChild<QLabel *>("Label8")->text(), model.Tolerance());
+    return {};
+}
+
+struct Outcome {
+    qsizetype failedAt = -1; // the action after which the window differed, or -1
+    QString difference;
+};
+
+Outcome Replay(const std::vector<Action> &actions) {
+    Form1 form;
+    form.show();
+    if (!QTest::qWaitForWindowActive(&form))
+        return {0, "the window did not become active"};
+    const UserDriver user(form);
+    WindowModel model;
+    if (QString d = Difference(form, model); !d.isEmpty())
+        return {0, "at start: " + d};
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        ApplyToWindow(user, actions[i]);
+        ApplyToModel(model, actions[i]);
+        if (QString d = Difference(form, model); !d.isEmpty())
+            return {qsizetype(i), d};
+    }
+    return {};
+}
+
+// Removes actions while the window still differs from the model, halving the chunks it tries.
+std::vector<Action> Shortest(std::vector<Action> actions) {
+    for (std::size_t chunk = actions.size() / 2; chunk >= 1; chunk /= 2) {
+        for (std::size_t start = 0; start + chunk <= actions.size();) {
+            std::vector<Action> shorter = actions;
+            shorter.erase(shorter.begin() + long(start), shorter.begin() + long(start + chunk));
+            if (Replay(shorter).failedAt >= 0)
+                actions = std::move(shorter);
+            else
+                start += chunk;
+        }
+    }
+    return actions;
+}
+
+int ActionsPerSeed() {
+    const int soak = qEnvironmentVariableIntValue("RESISTOR_SOAK_ACTIONS");
+    return soak > 0 ? soak : 600;
+}
+
+} // namespace
+
+class RandomSessionTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void theWindowAlwaysShowsWhatTheRulesSay_data() {
+        QTest::addColumn<unsigned>("seed");
+        const QByteArray chosen = qgetenv("RESISTOR_SEED");
+        if (!chosen.isEmpty()) {
+            QTest::newRow(chosen.constData()) << chosen.toUInt();
+            return;
+        }
+        for (unsigned seed : {1u, 2u, 3u, 4u, 5u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+
+    void theWindowAlwaysShowsWhatTheRulesSay() {
+        QFETCH(unsigned, seed);
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const UserDriver user(form);
+        WindowModel model;
+        ActionSource source(seed);
+        std::vector<Action> done;
+        for (int i = 0; i < ActionsPerSeed(); ++i) {
+            done.push_back(source.Next(model));
+            ApplyToWindow(user, done.back());
+            ApplyToModel(model, done.back());
+            const QString difference = Difference(form, model);
+            if (difference.isEmpty())
+                continue;
+            const std::vector<Action> shortest = Shortest(done);
+            QString report = QStringLiteral("seed %1, after action %2: %3\nshortest sequence:\n")
+                                 .arg(seed)
+                                 .arg(i)
+                                 .arg(difference);
+            for (const Action &a : shortest)
+                report += "  " + a.Describe() + "\n";
+            report += "  -> " + Replay(shortest).difference;
+            QFAIL(qPrintable(report));
+        }
+    }
+};
+
+RESISTOR_TEST_MAIN(RandomSessionTest)
+#include "random_session_test.moc"

@@ -1,0 +1,58 @@
+// What the window must show after any sequence of user actions, worked out from the behaviour
+// rules and the colour code alone: no widget is involved. Randomized tests compare the real window
+// with it after every action.
+#pragma once
+
+#include "color_bands.h"
+
+#include <QString>
+
+#include <array>
+
+namespace window {
+
+struct ListModel {
+    colorcode::BandTable table;
+    int position = -1;
+    QString text{};
+    bool open = false;
+    int highlight = -1; // the entry marked in the open list
+    colorcode::ColorValue band = 0;
+};
+
+class WindowModel {
+  public:
+    // A text field holds at most this many characters; typing and pasting stop there.
+    static constexpr qsizetype MaxTextLength = 32767;
+
+    WindowModel();
+
+    const std::array<ListModel, 4> &Lists() const { return lists_; }
+    const QString &Value() const { return value_; }
+    const QString &Tolerance() const { return tolerance_; }
+    int OpenList() const; // -1 when every list is closed
+
+    void ChooseWithMouse(int list, int row);
+    void Open(int list);
+    void Arrow(int list, int step);
+    void Wheel(int list, int step);
+    void Type(int list, const QString &text, bool replacing);
+    void Paste(int list, const QString &text);
+    void Backspace(int list, int times);
+    void Enter();
+    void Escape();
+    void PressOK();
+
+    // Whether a key press carrying this text inserts it into a text field.
+    static bool TypingInserts(const QString &keyText);
+
+  private:
+    void Select(int list, int position); // a choice: shows the entry and raises Click
+    void Edit(int list, const QString &text);
+    static QString Inserted(const QString &text, const QString &insertion);
+
+    std::array<ListModel, 4> lists_;
+    QString value_, tolerance_;
+};
+
+} // namespace window
