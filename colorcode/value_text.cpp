@@ -85,11 +85,13 @@ std::string ValueText(double value, std::string_view decimalSeparator) {
     if (value == 0)
         return "0";
 
+    // Without a separator 0.3 would read as 03: fall back to the full stop.
+    const std::string_view separator = decimalSeparator.empty() ? "." : decimalSeparator;
     const Rounded rounded = RoundToSignificantDigits(value);
     const bool plain =
         rounded.exponent >= SmallestPlainExponent && rounded.exponent <= LargestPlainExponent;
     const std::string magnitude =
-        plain ? PlainForm(rounded, decimalSeparator) : ExponentForm(rounded, decimalSeparator);
+        plain ? PlainForm(rounded, separator) : ExponentForm(rounded, separator);
     return rounded.negative ? "-" + magnitude : magnitude;
 }
 

@@ -11,7 +11,7 @@ namespace colorcode {
 // separator for whole values, "-" for negatives, no "+", no grouping, a leading zero below 1, and
 // "0" for zero of either sign. Magnitudes from 1E-05 up to (not including) 1E+15 are written in
 // full; others, which no resistor reaches, as mantissa and exponent ("1.5E+20", "2E-07"). NaN is
-// "NaN" and the infinities are "Infinity" and "-Infinity".
+// "NaN" and the infinities are "Infinity" and "-Infinity". An empty separator stands for ".".
 std::string ValueText(double value, std::string_view decimalSeparator);
 
 } // namespace colorcode

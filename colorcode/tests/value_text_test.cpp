@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"BelowOneKeepsItsLeadingZero", 0.47, ".", "0.47"}, Case{"Fraction", 4.7, ".", "4.7"},
         Case{"CommaSeparator", 0.1 * 3, ",", "0,3"},
         Case{"CommaInAWholeNumberIsNotWritten", 1000.0, ",", "1000"},
+        Case{"EmptySeparatorFallsBackToTheFullStop", 0.1 * 3, "", "0.3"},
+        Case{"SeparatorOfSeveralBytes", 4.7, "\u066B", "4\u066B7"},
         Case{"Negative", -1100.0, ".", "-1100"}, Case{"NegativeFraction", -0.25, ",", "-0,25"},
         Case{"SmallestPlain", 0.00001, ".", "0.00001"},
         Case{"RoundingCarriesIntoANewDigit", 9.9999999999999999, ".", "10"},
