@@ -1,6 +1,7 @@
 #include "drop_down_list.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,24 +9,34 @@
 namespace window {
 
 DropDownList::DropDownList(QWidget *parent) : QComboBox(parent) {
-    setEditable(true);
+    // Typed text is never completed. QComboBox builds a completer over its entries for a field
+    // that has none; a bare one, dropped at once, saves that work at start-up.
+    auto *field = new QLineEdit(this);
+    field->setCompleter(new QCompleter(field));
+    setLineEdit(field);
+    delete field->completer();
     setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
     // QComboBox selects an entry matching the typed text on Enter and on focus-out; typed text
     // must never choose an entry, and nothing here listens to editingFinished.
     disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
 
     connect(lineEdit(), &QLineEdit::textEdited, this, &DropDownList::onTextEdited);
     connect(this, &QComboBox::activated, this, &DropDownList::Click);
+}
+
+// The list's popup is made on first use, not at start-up; it reaches this filter before its own.
+void DropDownList::showPopup() {
     view()->installEventFilter(this);
+    QComboBox::showPopup();
 }
 
 void DropDownList::AddItem(const QString &text) {
+    if (count() > 0)
+        return addItem(text);
+    // QComboBox selects the first entry added to an empty list.
     keepingText([&] {
         addItem(text);
-        // QComboBox selects the first entry added to an empty list.
-        if (count() == 1)
-            setCurrentIndex(-1);
+        setCurrentIndex(-1);
     });
 }
 

@@ -29,6 +29,8 @@ class DropDownList : public QComboBox {
     colorcode::ListPosition ListIndex() const;
     void SetListIndex(colorcode::ListPosition position);
 
+    void showPopup() override;
+
   signals:
     void Click();
     void Change();
