@@ -28,7 +28,14 @@ std::optional<ColorValue> BandColorFor(BandTable table, ListPosition position) {
 
 std::optional<std::string_view> ToleranceTextFor(ListPosition position) {
     if (auto row = RowAt(ToleranceBands, position))
-        return row->toleranceText;
+        return row->tolerance->text;
+    return std::nullopt;
+}
+
+std::optional<Tolerance> ToleranceShownAs(std::string_view text) {
+    for (const ColorBand &band : ToleranceBands)
+        if (band.tolerance->text == text)
+            return band.tolerance;
     return std::nullopt;
 }
 

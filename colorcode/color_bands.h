@@ -12,10 +12,15 @@
 
 namespace colorcode {
 
+struct Tolerance {
+    std::string_view text; // what OK shows
+    int percent;
+};
+
 struct ColorBand {
     std::string_view entryText; // what the list shows, trailing blanks included
     ColorValue color;
-    std::optional<std::string_view> toleranceText; // only in the tolerance table
+    std::optional<Tolerance> tolerance; // only in the tolerance table
 };
 
 // Shared by the first-digit, second-digit and multiplier lists: row = digit, or number of zeros.
@@ -33,11 +38,11 @@ inline constexpr std::array<ColorBand, 10> DigitBands{{
 }};
 
 inline constexpr std::array<ColorBand, 5> ToleranceBands{{
-    {"negr", 0x00000000, "\u00B1 20 %"},
-    {"marron", 0x00000080, "\u00B1 1 %"},
-    {"rojo ", 0x000000FF, "\u00B1 2 %"},
-    {"plata ", 0x00E0E0E0, "\u00B1 10 %"},
-    {"or", 0x0080C0FF, "\u00B1 5 %"},
+    {"negr", 0x00000000, Tolerance{"\u00B1 20 %", 20}},
+    {"marron", 0x00000080, Tolerance{"\u00B1 1 %", 1}},
+    {"rojo ", 0x000000FF, Tolerance{"\u00B1 2 %", 2}},
+    {"plata ", 0x00E0E0E0, Tolerance{"\u00B1 10 %", 10}},
+    {"or", 0x0080C0FF, Tolerance{"\u00B1 5 %", 5}},
 }};
 
 using BandTable = std::span<const ColorBand>;
@@ -48,5 +53,8 @@ std::vector<std::string_view> EntryTexts(BandTable table);
 std::optional<ColorValue> BandColorFor(BandTable table, ListPosition position);
 
 std::optional<std::string_view> ToleranceTextFor(ListPosition position);
+
+// The tolerance whose text is exactly this one, if any: what a shown tolerance text stands for.
+std::optional<Tolerance> ToleranceShownAs(std::string_view text);
 
 } // namespace colorcode

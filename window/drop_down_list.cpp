@@ -27,7 +27,13 @@ DropDownList::DropDownList(QWidget *parent) : QComboBox(parent) {
 // The list's popup is made on first use, not at start-up; it reaches this filter before its own.
 void DropDownList::showPopup() {
     view()->installEventFilter(this);
+    if (popupDelegate_ && itemDelegate() != popupDelegate_)
+        setItemDelegate(popupDelegate_);
     QComboBox::showPopup();
+}
+
+void DropDownList::SetPopupDelegate(QAbstractItemDelegate *delegate) {
+    popupDelegate_ = delegate;
 }
 
 void DropDownList::AddItem(const QString &text) {

@@ -6,6 +6,7 @@
 #include "types.h"
 
 #include <QComboBox>
+#include <QPointer>
 
 #include <functional>
 
@@ -20,7 +21,7 @@ namespace window {
 // - typed text is never completed, inserted, or turned into a selection by Enter or focus-out.
 class DropDownList : public QComboBox {
     Q_OBJECT
-  public:
+public:
     explicit DropDownList(QWidget *parent = nullptr);
 
     // Appends an entry without selecting it, even when it is the first.
@@ -31,20 +32,25 @@ class DropDownList : public QComboBox {
 
     void showPopup() override;
 
-  signals:
+    // How the open list draws its entries; set on the list's popup when it first opens.
+    void SetPopupDelegate(QAbstractItemDelegate *delegate);
+
+signals:
     void Click();
     void Change();
 
-  protected:
+protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-  private:
+private:
     void onTextEdited(const QString &text);
     bool handlePopupKey(QKeyEvent *key);
     void stepInPopup(int rows);
     void selectKeepingText(int position);
     void keepingText(const std::function<void()> &change);
     int firstEntryBeginningWith(const QString &text) const;
+
+    QPointer<QAbstractItemDelegate> popupDelegate_;
 };
 
 } // namespace window

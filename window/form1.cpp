@@ -4,6 +4,7 @@
 #include "drop_down_list.h"
 #include "form_builder.h"
 #include "qt_color.h"
+#include "reading_aids.h"
 #include "resistance.h"
 #include "resistor_icon.h"
 #include "value_text.h"
@@ -38,7 +39,7 @@ template <typename Control> Control *Form1::Find(const char *name) const {
     return findChild<Control *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
-Form1::Form1() {
+Form1::Form1(ReadingAids aids) {
     BuildWindow(*this, Form1Window, Form1Controls, Form1TabOrder);
     setWindowIcon(ResistorIcon());
     CB1 = Find<DropDownList>("CB1");
@@ -64,6 +65,8 @@ Form1::Form1() {
     connect(OK, &QPushButton::clicked, this, &Form1::OK_Click);
     connect(Esc, &QPushButton::clicked, this, &Form1::Esc_Click);
     Form_Initialize();
+    if (aids == ReadingAids::On)
+        AddReadingAids(*this);
 }
 
 void Form1::Form_Initialize() {

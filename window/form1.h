@@ -11,11 +11,14 @@ namespace window {
 
 class DropDownList;
 
-class Form1 : public QWidget {
-  public:
-    Form1();
+// The reading aids add help without changing what the window shows; Off leaves the window bare.
+enum class ReadingAids { On, Off };
 
-  private:
+class Form1 : public QWidget {
+public:
+    explicit Form1(ReadingAids aids = ReadingAids::On);
+
+private:
     void Form_Initialize();
 
     void CB1_Click();

@@ -8,13 +8,13 @@
 namespace window {
 
 class PaintedLine : public QWidget {
-  public:
+public:
     PaintedLine(QPoint from, QPoint to, int width, Qt::PenStyle style, QWidget *parent);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent *event) override;
 
-  private:
+private:
     QPoint from_, to_; // in the parent's coordinates
     int width_;
     Qt::PenStyle style_;

@@ -8,13 +8,13 @@
 namespace window {
 
 class PaintedRectangle : public QWidget {
-  public:
+public:
     PaintedRectangle(QColor fill, QWidget *parent);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent *event) override;
 
-  private:
+private:
     QColor fill_;
 };
 

@@ -46,7 +46,7 @@ TEST(DigitBands, EveryRowHasItsTextAndColour) {
     ASSERT_EQ(DigitBands.size(), std::size(ExpectedDigitRows));
     for (ListPosition p = 0; p < static_cast<ListPosition>(DigitBands.size()); ++p) {
         ExpectRow(DigitBands, p, ExpectedDigitRows[p]);
-        EXPECT_FALSE(DigitBands[static_cast<std::size_t>(p)].toleranceText.has_value());
+        EXPECT_FALSE(DigitBands[static_cast<std::size_t>(p)].tolerance.has_value());
     }
 }
 
@@ -55,6 +55,8 @@ TEST(ToleranceBands, EveryRowHasItsTextColourAndTolerance) {
     for (ListPosition p = 0; p < static_cast<ListPosition>(ToleranceBands.size()); ++p) {
         ExpectRow(ToleranceBands, p, ExpectedToleranceRows[p].band);
         EXPECT_EQ(ToleranceTextFor(p), ExpectedToleranceRows[p].tolerance);
+        EXPECT_EQ(ToleranceShownAs(ExpectedToleranceRows[p].tolerance)->text,
+                  ExpectedToleranceRows[p].tolerance);
     }
 }
 
@@ -90,6 +92,16 @@ TEST(BandColorFor, GivesNothingOutsideTheTable) {
     for (ListPosition p : {-1, 5, 9, INT16_MAX}) {
         SCOPED_TRACE(p);
         EXPECT_EQ(BandColorFor(ToleranceBands, p), std::nullopt);
+    }
+}
+
+TEST(ToleranceShownAs, FindsTheToleranceOfAnExactText) {
+    EXPECT_EQ(ToleranceShownAs("\u00B1 5 %")->percent, 5);
+    EXPECT_EQ(ToleranceShownAs("\u00B1 20 %")->percent, 20);
+    EXPECT_EQ(ToleranceShownAs("\u00B1 1 %")->percent, 1);
+    for (std::string_view other : {"", "5 %", "\u00B1 5 % ", "\u00B1 3 %"}) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(ToleranceShownAs(other).has_value());
     }
 }
 

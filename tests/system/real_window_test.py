@@ -85,6 +85,14 @@ class RealWindowTest(unittest.TestCase):
         self.assertIn("R =  4700", names)
         self.assertIn("\u00b1 5 %", names)
         self.assertIn("\u03a9", names)
+        for band in ("1era cifra: amari, 4", "2a cifra: violet, 7", "No. de ceros: rojo, 2",
+                     "Toleranc.: or, \u00b1 5 %"):
+            self.assertIn(band, names)
+
+        self.keys("ctrl+c")
+        copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.session.env,
+                                capture_output=True, text=True, timeout=10).stdout
+        self.assertEqual(copied, "4700 \u03a9 \u00b1 5 %")
 
         self.session.xdotool("mousemove", "--window", self.window, 540, 124, "click", "1")
         self.assertEqual(self.program.wait(timeout=10), 0)

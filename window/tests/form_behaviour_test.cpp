@@ -33,7 +33,7 @@ class FormBehaviourTest : public QObject {
         return Control(band)->palette().color(QPalette::Window).name();
     }
 
-  private slots:
+private slots:
     void init() {
         form = std::make_unique<Form1>();
         form->show();

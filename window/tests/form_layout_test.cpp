@@ -39,7 +39,7 @@ class FormLayoutTest : public QObject {
 
     QColor WindowText() const { return form.palette().color(QPalette::WindowText); }
 
-  private slots:
+private slots:
     void initTestCase() {
         BuildWindow(form, Form1Window, Form1Controls, Form1TabOrder);
         form.show();

@@ -13,7 +13,7 @@ class HighDpiTest : public QObject {
     Form1 form;
     QImage picture;
 
-  private slots:
+private slots:
     void initTestCase() {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

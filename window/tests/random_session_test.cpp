@@ -55,7 +55,7 @@ const QStringList Pieces{
     "\x7F",   "\u0130", "or"};
 
 class ActionSource {
-  public:
+public:
     explicit ActionSource(unsigned seed) : random_(seed) {}
 
     Action Next(const WindowModel &model) {
@@ -90,7 +90,7 @@ class ActionSource {
         }
     }
 
-  private:
+private:
     Action WhileOpen(int list) {
         switch (Pick(9)) {
         case 0:
@@ -281,7 +281,7 @@ int ActionsPerSeed() {
 class RandomSessionTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void theWindowAlwaysShowsWhatTheRulesSay_data() {
         QTest::addColumn<unsigned>("seed");
         const QByteArray chosen = qgetenv("RESISTOR_SEED");

@@ -11,7 +11,7 @@ namespace {
 
 // Records what every widget of one window paints, in the window's coordinates.
 class PaintRecorder : public QObject {
-  public:
+public:
     explicit PaintRecorder(QWidget &window) : window_(window) {
         QApplication::instance()->installEventFilter(this);
     }
@@ -19,7 +19,7 @@ class PaintRecorder : public QObject {
     QRegion painted;
     QSet<QString> paintedItems;
 
-  protected:
+protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         auto *widget = qobject_cast<QWidget *>(watched);
         if (event->type() == QEvent::Paint && widget &&
@@ -31,7 +31,7 @@ class PaintRecorder : public QObject {
         return false;
     }
 
-  private:
+private:
     QWidget &window_;
 };
 
@@ -47,7 +47,7 @@ void LetItPaint() {
 class RepaintTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void eachEventRepaintsOnlyWhatItChanged_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("changed");    // items that must be repainted

@@ -14,7 +14,7 @@
 namespace window {
 
 class UserDriver {
-  public:
+public:
     explicit UserDriver(QWidget &form) : form_(form) {}
 
     DropDownList &List(const QString &name) const {
@@ -142,7 +142,7 @@ class UserDriver {
         QFAIL(qPrintable("unknown step: " + step));
     }
 
-  private:
+private:
     QWidget &form_;
 };
 

@@ -21,7 +21,7 @@ struct ListModel {
 };
 
 class WindowModel {
-  public:
+public:
     // A text field holds at most this many characters; typing and pasting stop there.
     static constexpr qsizetype MaxTextLength = 32767;
 
@@ -46,7 +46,7 @@ class WindowModel {
     // Whether a key press carrying this text inserts it into a text field.
     static bool TypingInserts(const QString &keyText);
 
-  private:
+private:
     void Select(int list, int position); // a choice: shows the entry and raises Click
     void Edit(int list, const QString &text);
     static QString Inserted(const QString &text, const QString &insertion);

@@ -1,0 +1,229 @@
+#include "form1.h"
+#include "reading_aids.h"
+#include "swatch_delegate.h"
+#include "test_main.h"
+#include "user_driver.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QToolTip>
+
+#include <memory>
+
+using namespace window;
+
+namespace {
+
+const QString Ohm(QChar(0x03A9));
+const QString PlusMinus(QChar(0x00B1));
+
+const QStringList FourSevenHundredAtFivePercent{"CB1 mouse 4", "CB2 mouse 7", "CB3 mouse 2",
+                                                "CB4 mouse 4", "OK"};
+
+} // namespace
+
+class ReadingAidsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> form;
+
+    std::unique_ptr<Form1> Shown(ReadingAids aids) {
+        auto shown = std::make_unique<Form1>(aids);
+        shown->show();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(shown.get())); }();
+        return shown;
+    }
+
+    void Do(const QStringList &steps) {
+        const UserDriver user(*form);
+        for (const QString &step : steps)
+            user.Do(step);
+    }
+
+private slots:
+    void init() {
+        QLocale::setDefault(QLocale::c());
+        form = Shown(ReadingAids::On);
+    }
+
+    void cleanup() {
+        form.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void theWindowLooksExactlyAsWithoutThem_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("at start") << QStringList{};
+        QTest::newRow("after a reading") << FourSevenHundredAtFivePercent;
+        // Ending on a button keeps a blinking text cursor out of the picture.
+        QTest::newRow("while previewing") << QStringList{"CB2 retype x", "CB3 type 4", "Tab"};
+    }
+
+    void theWindowLooksExactlyAsWithoutThem() {
+        QFETCH(QStringList, steps);
+        // One window at a time, so that each is the active one while it is used.
+        form = Shown(ReadingAids::Off);
+        Do(steps);
+        const QImage without = form->grab().toImage();
+        form = Shown(ReadingAids::On);
+        Do(steps);
+        const QImage with = form->grab().toImage();
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("differs at %1, %2").arg(x).arg(y)));
+    }
+
+    void openListsShowASwatchBeforeEveryEntry() {
+        const UserDriver user(*form);
+        for (const char *name : {"CB1", "CB4"}) {
+            DropDownList &list = user.List(name);
+            user.Open(list);
+            QAbstractItemView *view = list.view();
+            QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+            QVERIFY(dynamic_cast<SwatchDelegate *>(view->itemDelegate()));
+            const QImage shown = view->viewport()->grab().toImage();
+            for (int row = 0; row < list.count(); ++row) {
+                const QModelIndex index = view->model()->index(row, 0);
+                const QColor swatch = index.data(SwatchDelegate::SwatchRole).value<QColor>();
+                QStyleOptionViewItem option;
+                option.initFrom(view);
+                option.rect = view->visualRect(index);
+                const QSize needed = view->itemDelegate()->sizeHint(option, index);
+                QVERIFY2(needed.width() <= view->viewport()->width(), "the entry is not clipped");
+                // The swatch sits at the start of the entry, its border dark.
+                const QRect entry = view->visualRect(index);
+                const QColor border(64, 64, 64);
+                int x = entry.left();
+                while (x < entry.left() + 24 && shown.pixelColor(x, entry.center().y()) != border)
+                    ++x;
+                QVERIFY2(x < entry.left() + 24, qPrintable(list.itemText(row) + ": no swatch"));
+                QCOMPARE(shown.pixelColor(x + 2, entry.center().y()), swatch);
+            }
+            UserDriver::Key(Qt::Key_Escape);
+        }
+    }
+
+    void theResultPanelDescribesWhatItShows_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("copied");
+        const QLocale c = QLocale::c(), spanish(QLocale::Spanish, QLocale::Spain);
+        QTest::newRow("nothing shown") << QStringList{} << c << ""
+                                       << "";
+        QTest::newRow("OK at start")
+            << QStringList{"OK"} << c << "0 " + Ohm + "\nde 0 " + Ohm + " a 0 " + Ohm
+            << "0 " + Ohm + " " + PlusMinus + " 10 %";
+        QTest::newRow("4700 at 5 percent") << FourSevenHundredAtFivePercent << c
+                                           << "4.7 k" + Ohm + "\nde 4465 " + Ohm + " a 4935 " + Ohm
+                                           << "4700 " + Ohm + " " + PlusMinus + " 5 %";
+        QTest::newRow("the locale's separator")
+            << FourSevenHundredAtFivePercent << spanish
+            << "4,7 k" + Ohm + "\nde 4465 " + Ohm + " a 4935 " + Ohm
+            << "4700 " + Ohm + " " + PlusMinus + " 5 %";
+        QTest::newRow("a fractional range")
+            << QStringList{"CB1 mouse 1", "CB4 mouse 4", "OK"} << spanish
+            << "10 " + Ohm + "\nde 9,5 " + Ohm + " a 10,5 " + Ohm
+            << "10 " + Ohm + " " + PlusMinus + " 5 %";
+        QTest::newRow("the largest reading")
+            << QStringList{"CB1 mouse 9", "CB2 mouse 9", "CB3 mouse 9", "CB4 mouse 0", "OK"} << c
+            << "99 G" + Ohm + "\nde 79200000000 " + Ohm + " a 118800000000 " + Ohm
+            << "99000000000 " + Ohm + " " + PlusMinus + " 20 %";
+        QTest::newRow("a preview with no tolerance shown")
+            << QStringList{"CB1 mouse 4", "CB2 mouse 7", "CB3 open", "CB3 retype r"} << c
+            << "4.7 k" + Ohm << "4700 " + Ohm;
+        QTest::newRow("a preview after OK keeps the tolerance shown")
+            << QStringList{"CB4 mouse 1", "OK", "CB1 open", "CB1 retype Am"} << c
+            << "40 " + Ohm + "\nde 39.6 " + Ohm + " a 40.4 " + Ohm
+            << "40 " + Ohm + " " + PlusMinus + " 1 %";
+        QTest::newRow("a preview of nothing") << QStringList{"OK", "CB2 type x"} << c << ""
+                                              << "";
+    }
+
+    void theResultPanelDescribesWhatItShows() {
+        QFETCH(QStringList, steps);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, tooltip);
+        QFETCH(QString, copied);
+        QLocale::setDefault(locale);
+        Do(steps);
+        UserDriver::Key(Qt::Key_Escape);
+        QCOMPARE(ResultTooltip(*form), tooltip);
+        QCOMPARE(ShownResult(*form), copied);
+
+        // The tooltip a person gets by resting the pointer on the panel.
+        auto *value = form->findChild<QLabel *>("Label1");
+        QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), value->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(value, &help);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tooltip);
+        QToolTip::hideText();
+
+        // Ctrl+C, wherever the focus is in the window.
+        QApplication::clipboard()->setText("before");
+        form->findChild<QWidget *>("OK")->setFocus();
+        QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), copied.isEmpty() ? "before" : copied);
+    }
+
+    void thePanelsContextMenuCopies() {
+        Do(FourSevenHundredAtFivePercent);
+        QApplication::clipboard()->setText("before");
+        auto *tolerance = form->findChild<QLabel *>("Label8");
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    tolerance->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(tolerance, &menuEvent);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().front()->text(), "Copiar");
+        menu->actions().front()->trigger();
+        menu->close();
+        QCOMPARE(QApplication::clipboard()->text(), "4700 " + Ohm + " " + PlusMinus + " 5 %");
+    }
+
+    void noContextMenuOutsideThePanel() {
+        auto *body = form->findChild<QWidget *>("Label7");
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    body->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(body, &menuEvent);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    void bandsSayWhatTheyShow_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("at start") << QStringList{}
+                                  << QStringList{"1era cifra: negr, 0", "2a cifra: negr, 0",
+                                                 "No. de ceros: negr, 0",
+                                                 "Toleranc.: plata, " + PlusMinus + " 10 %"};
+        QTest::newRow("after choices")
+            << FourSevenHundredAtFivePercent
+            << QStringList{"1era cifra: amari, 4", "2a cifra: violet, 7", "No. de ceros: rojo, 2",
+                           "Toleranc.: or, " + PlusMinus + " 5 %"};
+        QTest::newRow("typing keeps the band and its name")
+            << QStringList{"CB1 mouse 3", "CB1 type zz", "CB4 down 1"}
+            << QStringList{"1era cifra: naranj, 3", "2a cifra: negr, 0", "No. de ceros: negr, 0",
+                           "Toleranc.: or, " + PlusMinus + " 5 %"};
+    }
+
+    void bandsSayWhatTheyShow() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, names);
+        Do(steps);
+        const QStringList bands{"Label3", "Label4", "Label5", "Label6"};
+        for (int i = 0; i < 4; ++i) {
+            QAccessibleInterface *band =
+                QAccessible::queryAccessibleInterface(form->findChild<QWidget *>(bands[i]));
+            QCOMPARE(band->text(QAccessible::Name), names[i]);
+            QVERIFY(!band->text(QAccessible::Description).isEmpty());
+        }
+    }
+};
+
+RESISTOR_TEST_MAIN(ReadingAidsTest)
+#include "reading_aids_test.moc"
