@@ -93,8 +93,9 @@ int DropDownList::firstEntryBeginningWith(const QString &text) const {
     return -1;
 }
 
+// QComboBox filters its text field's events too; asking for view() there would make the popup.
 bool DropDownList::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == view() && event->type() == QEvent::KeyPress)
+    if (event->type() == QEvent::KeyPress && qobject_cast<QAbstractItemView *>(watched))
         return handlePopupKey(static_cast<QKeyEvent *>(event));
     return QComboBox::eventFilter(watched, event);
 }
