@@ -78,11 +78,11 @@ class ReadingAids : public QObject {
 public:
     explicit ReadingAids(QWidget &form) : QObject(&form), form_(form) {
         for (const Band &b : Bands) {
+            QList<QColor> swatches;
+            for (const ColorBand &row : b.table)
+                swatches.append(ToQColor(row.color));
             auto &list = Child<DropDownList>(form, b.list);
-            for (int row = 0; row < list.count(); ++row)
-                list.setItemData(row, ToQColor(b.table[std::size_t(row)].color),
-                                 SwatchDelegate::SwatchRole);
-            list.SetPopupDelegate(new SwatchDelegate(&list));
+            list.SetPopupDelegate(new SwatchDelegate(std::move(swatches), &list));
 
             QWidget &band = Child(form, b.band);
             band.setAccessibleDescription(QString::fromUtf8(b.description));

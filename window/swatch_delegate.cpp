@@ -22,15 +22,22 @@ QIcon Swatch(QColor color, int size) {
 
 } // namespace
 
+SwatchDelegate::SwatchDelegate(QList<QColor> swatches, QObject *parent)
+    : QStyledItemDelegate(parent), swatches_(std::move(swatches)) {}
+
+QColor SwatchDelegate::SwatchFor(int row) const {
+    return row >= 0 && row < swatches_.size() ? swatches_[row] : QColor();
+}
+
 void SwatchDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    const QVariant color = index.data(SwatchRole);
+    const QColor color = SwatchFor(index.row());
     if (!color.isValid())
         return;
     const int size = option->fontMetrics.ascent();
     option->features |= QStyleOptionViewItem::HasDecoration;
     option->decorationSize = QSize(size, size);
-    option->icon = Swatch(color.value<QColor>(), size);
+    option->icon = Swatch(color, size);
 }
 
 } // namespace window

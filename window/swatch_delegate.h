@@ -1,19 +1,24 @@
 // Draws an entry of an open list with a small swatch of its band colour before its text.
-// The colour comes from the entry's SwatchRole data; an entry without one is drawn as usual.
+// The colours are given by row; a row without one is drawn as usual.
 #pragma once
 
+#include <QColor>
+#include <QList>
 #include <QStyledItemDelegate>
 
 namespace window {
 
 class SwatchDelegate : public QStyledItemDelegate {
 public:
-    static constexpr int SwatchRole = Qt::UserRole + 1;
+    SwatchDelegate(QList<QColor> swatches, QObject *parent);
 
-    using QStyledItemDelegate::QStyledItemDelegate;
+    QColor SwatchFor(int row) const;
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
+private:
+    QList<QColor> swatches_;
 };
 
 } // namespace window

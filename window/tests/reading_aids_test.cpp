@@ -1,4 +1,6 @@
+#include "color_bands.h"
 #include "form1.h"
+#include "qt_color.h"
 #include "reading_aids.h"
 #include "swatch_delegate.h"
 #include "test_main.h"
@@ -85,11 +87,15 @@ private slots:
             user.Open(list);
             QAbstractItemView *view = list.view();
             QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-            QVERIFY(dynamic_cast<SwatchDelegate *>(view->itemDelegate()));
+            const auto *delegate = dynamic_cast<SwatchDelegate *>(view->itemDelegate());
+            QVERIFY(delegate);
             const QImage shown = view->viewport()->grab().toImage();
             for (int row = 0; row < list.count(); ++row) {
                 const QModelIndex index = view->model()->index(row, 0);
-                const QColor swatch = index.data(SwatchDelegate::SwatchRole).value<QColor>();
+                const QColor swatch = delegate->SwatchFor(row);
+                QCOMPARE(swatch, ToQColor(list.objectName() == "CB4"
+                                              ? colorcode::ToleranceBands[std::size_t(row)].color
+                                              : colorcode::DigitBands[std::size_t(row)].color));
                 QStyleOptionViewItem option;
                 option.initFrom(view);
                 option.rect = view->visualRect(index);
