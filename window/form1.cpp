@@ -4,13 +4,13 @@
 #include "drop_down_list.h"
 #include "form_builder.h"
 #include "qt_color.h"
+#include "qt_text.h"
 #include "reading_aids.h"
 #include "resistance.h"
 #include "resistor_icon.h"
 #include "value_text.h"
 
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 
 namespace window {
@@ -18,10 +18,6 @@ namespace window {
 using namespace colorcode;
 
 namespace {
-
-std::string DecimalSeparator() {
-    return QLocale().decimalPoint().toStdString();
-}
 
 void FillList(DropDownList &list, BandTable table) {
     for (std::string_view text : EntryTexts(table))

@@ -4,6 +4,7 @@
 #include "painted_line.h"
 #include "painted_rectangle.h"
 #include "qt_color.h"
+#include "qt_text.h"
 
 #include <QFont>
 #include <QLabel>
@@ -14,10 +15,6 @@
 #include <ranges>
 
 namespace window {
-
-QString ToQString(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 namespace {
 

@@ -8,8 +8,6 @@
 
 namespace window {
 
-QString ToQString(std::string_view utf8);
-
 void BuildWindow(QWidget &form, const WindowDescription &window,
                  std::span<const ControlDescription> controls,
                  std::span<const std::string_view> tabOrder);

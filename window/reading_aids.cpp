@@ -2,8 +2,8 @@
 
 #include "color_bands.h"
 #include "drop_down_list.h"
-#include "form_builder.h"
 #include "qt_color.h"
+#include "qt_text.h"
 #include "reading_text.h"
 #include "resistance.h"
 #include "swatch_delegate.h"
@@ -46,10 +46,6 @@ const QString Ohm(QChar(0x03A9));
 
 template <typename T = QWidget> T &Child(const QWidget &form, const char *name) {
     return *form.findChild<T *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
-
-std::string DecimalSeparator() {
-    return QLocale().decimalPoint().toStdString();
 }
 
 // The value label shows the bare number while previewing and "R =  " and the number after OK.
