@@ -14,9 +14,10 @@ PROGRAM = None
 TITLE = "CALCULO DE LA RESISTENCIA DE UN CONDUCTOR"
 
 
-def accessible_texts(env, timeout=20):
+def accessible_texts(env, expected, timeout=20):
     """Every name that the program's window shows to screen readers, read by a separate process
-    so that it joins the test's own session bus."""
+    so that it joins the test's own session bus; read again until the expected names are there
+    or the time is up."""
     script = r"""
 import pyatspi, sys
 def walk(node, depth=0):
@@ -35,7 +36,7 @@ for app in pyatspi.Registry.getDesktop(0):
     while time.monotonic() < deadline:
         names = subprocess.run(["/usr/bin/python3", "-c", script], env=env, capture_output=True,
                                text=True, timeout=30).stdout.splitlines()
-        if names:
+        if set(expected) <= set(names):
             return names
         time.sleep(0.2)
     return names
@@ -81,13 +82,11 @@ class RealWindowTest(unittest.TestCase):
                           (188, (255, 192, 128)), (100, (255, 224, 192))]:
             self.wait_for_pixel(x, 120, colour)
 
-        names = accessible_texts(self.session.env)
-        self.assertIn("R =  4700", names)
-        self.assertIn("\u00b1 5 %", names)
-        self.assertIn("\u03a9", names)
-        for band in ("1era cifra: amari, 4", "2a cifra: violet, 7", "No. de ceros: rojo, 2",
-                     "Toleranc.: or, \u00b1 5 %"):
-            self.assertIn(band, names)
+        expected = ["R =  4700", "\u00b1 5 %", "\u03a9", "1era cifra: amari, 4",
+                    "2a cifra: violet, 7", "No. de ceros: rojo, 2", "Toleranc.: or, \u00b1 5 %"]
+        names = accessible_texts(self.session.env, expected)
+        for name in expected:
+            self.assertIn(name, names)
 
         self.keys("ctrl+c")
         copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.session.env,
