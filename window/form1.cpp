@@ -31,25 +31,21 @@ void PaintBand(QLabel &band, BandTable table, ListPosition position) {
 
 } // namespace
 
-template <typename Control> Control *Form1::Find(const char *name) const {
-    return findChild<Control *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
-
 Form1::Form1(ReadingAids aids) {
     BuildWindow(*this, Form1Window, Form1Controls, Form1TabOrder);
     setWindowIcon(ResistorIcon());
-    CB1 = Find<DropDownList>("CB1");
-    CB2 = Find<DropDownList>("CB2");
-    CB3 = Find<DropDownList>("CB3");
-    CB4 = Find<DropDownList>("CB4");
-    Label1 = Find<QLabel>("Label1");
-    Label3 = Find<QLabel>("Label3");
-    Label4 = Find<QLabel>("Label4");
-    Label5 = Find<QLabel>("Label5");
-    Label6 = Find<QLabel>("Label6");
-    Label8 = Find<QLabel>("Label8");
-    OK = Find<QPushButton>("OK");
-    Esc = Find<QPushButton>("Esc");
+    CB1 = &ControlNamed<DropDownList>(*this, "CB1");
+    CB2 = &ControlNamed<DropDownList>(*this, "CB2");
+    CB3 = &ControlNamed<DropDownList>(*this, "CB3");
+    CB4 = &ControlNamed<DropDownList>(*this, "CB4");
+    Label1 = &ControlNamed<QLabel>(*this, "Label1");
+    Label3 = &ControlNamed<QLabel>(*this, "Label3");
+    Label4 = &ControlNamed<QLabel>(*this, "Label4");
+    Label5 = &ControlNamed<QLabel>(*this, "Label5");
+    Label6 = &ControlNamed<QLabel>(*this, "Label6");
+    Label8 = &ControlNamed<QLabel>(*this, "Label8");
+    OK = &ControlNamed<QPushButton>(*this, "OK");
+    Esc = &ControlNamed<QPushButton>(*this, "Esc");
 
     connect(CB1, &DropDownList::Click, this, &Form1::CB1_Click);
     connect(CB2, &DropDownList::Click, this, &Form1::CB2_Click);

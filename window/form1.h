@@ -31,8 +31,6 @@ private:
     void OK_Click();
     void Esc_Click();
 
-    template <typename Control> Control *Find(const char *name) const;
-
     // The controls the handlers read and write, owned by the window as its children.
     DropDownList *CB1, *CB2, *CB3, *CB4;
     QLabel *Label1, *Label3, *Label4, *Label5, *Label6, *Label8;

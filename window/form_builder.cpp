@@ -103,10 +103,6 @@ void Place(QWidget &item, const ControlDescription &d) {
         item.setFont(FontFor(*d.font));
 }
 
-QWidget *Child(QWidget &form, std::string_view name) {
-    return form.findChild<QWidget *>(ToQString(name), Qt::FindDirectChildrenOnly);
-}
-
 } // namespace
 
 void BuildWindow(QWidget &form, const WindowDescription &window,
@@ -133,12 +129,13 @@ void BuildWindow(QWidget &form, const WindowDescription &window,
 
     for (const ControlDescription &d : controls)
         if (!d.labelFor.empty())
-            static_cast<QLabel *>(Child(form, d.name))->setBuddy(Child(form, d.labelFor));
+            ControlNamed<QLabel>(form, d.name).setBuddy(&ControlNamed(form, d.labelFor));
 
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(Child(form, tabOrder[i - 1]), Child(form, tabOrder[i]));
+        QWidget::setTabOrder(&ControlNamed(form, tabOrder[i - 1]),
+                             &ControlNamed(form, tabOrder[i]));
     if (!tabOrder.empty())
-        Child(form, tabOrder.front())->setFocus();
+        ControlNamed(form, tabOrder.front()).setFocus();
 }
 
 } // namespace window

@@ -4,9 +4,17 @@
 
 #include "form_description.h"
 
+#include "qt_text.h"
+
 #include <QWidget>
 
 namespace window {
+
+// A control the builder made, by its name; every name of the description is there.
+template <typename Control = QWidget>
+Control &ControlNamed(const QWidget &form, std::string_view name) {
+    return *form.findChild<Control *>(ToQString(name), Qt::FindDirectChildrenOnly);
+}
 
 void BuildWindow(QWidget &form, const WindowDescription &window,
                  std::span<const ControlDescription> controls,

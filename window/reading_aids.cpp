@@ -2,6 +2,7 @@
 
 #include "color_bands.h"
 #include "drop_down_list.h"
+#include "form_builder.h"
 #include "qt_color.h"
 #include "qt_text.h"
 #include "reading_text.h"
@@ -44,13 +45,9 @@ const Band Bands[] = {
 
 const QString Ohm(QChar(0x03A9));
 
-template <typename T = QWidget> T &Child(const QWidget &form, const char *name) {
-    return *form.findChild<T *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
-
 // The value label shows the bare number while previewing and "R =  " and the number after OK.
 QString ShownNumber(const QWidget &form) {
-    const QString text = Child<QLabel>(form, "Label1").text();
+    const QString text = ControlNamed<QLabel>(form, "Label1").text();
     const QString prefix = ToQString(ResultPrefix);
     return text.startsWith(prefix) ? text.mid(prefix.size()) : text;
 }
@@ -62,9 +59,9 @@ std::optional<double> ShownValue(const QWidget &form) {
 }
 
 QString BandName(const QWidget &form, const Band &b) {
-    const auto &list = Child<DropDownList>(form, b.list);
+    const auto &list = ControlNamed<DropDownList>(form, b.list);
     const int position = list.ListIndex();
-    const QString caption = Child<QLabel>(form, b.caption).text().simplified();
+    const QString caption = ControlNamed<QLabel>(form, b.caption).text().simplified();
     const auto tolerance = b.table[std::size_t(position)].tolerance;
     const QString meaning = tolerance ? ToQString(tolerance->text) : QString::number(position);
     return QStringLiteral("%1: %2, %3").arg(caption, list.itemText(position).trimmed(), meaning);
@@ -77,10 +74,10 @@ public:
             QList<QColor> swatches;
             for (const ColorBand &row : b.table)
                 swatches.append(ToQColor(row.color));
-            auto &list = Child<DropDownList>(form, b.list);
+            auto &list = ControlNamed<DropDownList>(form, b.list);
             list.SetPopupDelegate(new SwatchDelegate(std::move(swatches), &list));
 
-            QWidget &band = Child(form, b.band);
+            QWidget &band = ControlNamed(form, b.band);
             band.setAccessibleDescription(QString::fromUtf8(b.description));
             NameBand(b);
             band.installEventFilter(this);
@@ -109,11 +106,11 @@ protected:
 
 private:
     void NameBand(const Band &b) {
-        if (Child<DropDownList>(form_, b.list).ListIndex() >= 0)
-            Child(form_, b.band).setAccessibleName(BandName(form_, b));
+        if (ControlNamed<DropDownList>(form_, b.list).ListIndex() >= 0)
+            ControlNamed(form_, b.band).setAccessibleName(BandName(form_, b));
     }
 
-    bool OnPanel(QPoint at) const { return Child(form_, "Shape2").geometry().contains(at); }
+    bool OnPanel(QPoint at) const { return ControlNamed(form_, "Shape2").geometry().contains(at); }
 
     // Help and context-menu events that nothing over the panel takes reach the window.
     bool PanelEvent(QEvent *event) {
@@ -154,7 +151,7 @@ private:
 QString ShownResult(const QWidget &form) {
     if (!ShownValue(form))
         return {};
-    const QString tolerance = Child<QLabel>(form, "Label8").text();
+    const QString tolerance = ControlNamed<QLabel>(form, "Label8").text();
     return ShownNumber(form) + " " + Ohm + (tolerance.isEmpty() ? QString() : " " + tolerance);
 }
 
@@ -163,7 +160,7 @@ QString ResultTooltip(const QWidget &form) {
     if (!value)
         return {};
     QString tip = ToQString(SiValueText(*value, DecimalSeparator()));
-    const QString shownTolerance = Child<QLabel>(form, "Label8").text();
+    const QString shownTolerance = ControlNamed<QLabel>(form, "Label8").text();
     if (const auto tolerance = ToleranceShownAs(shownTolerance.toStdString()))
         tip += "\n" + ToQString(ToleranceRangeText(*value, tolerance->percent, DecimalSeparator()));
     return tip;
