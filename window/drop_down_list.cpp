@@ -8,13 +8,25 @@
 
 namespace window {
 
+namespace {
+
+// Typed text is never completed. QComboBox builds a completer over its entries for a field that has
+// none; the field borrows this bare one while it is handed over, which saves that work, and all
+// lists share it, since even a bare completer costs a little at start-up.
+QCompleter &BareCompleter() {
+    static QPointer<QCompleter> completer;
+    if (!completer)
+        completer = new QCompleter(QCoreApplication::instance());
+    return *completer;
+}
+
+} // namespace
+
 DropDownList::DropDownList(QWidget *parent) : QComboBox(parent) {
-    // Typed text is never completed. QComboBox builds a completer over its entries for a field
-    // that has none; a bare one, dropped at once, saves that work at start-up.
     auto *field = new QLineEdit(this);
-    field->setCompleter(new QCompleter(field));
+    field->setCompleter(&BareCompleter());
     setLineEdit(field);
-    delete field->completer();
+    field->setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     // QComboBox selects an entry matching the typed text on Enter and on focus-out; typed text
     // must never choose an entry, and nothing here listens to editingFinished.

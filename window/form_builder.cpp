@@ -6,7 +6,10 @@
 #include "qt_color.h"
 #include "qt_text.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -26,8 +29,17 @@ QPoint PixelPoint(TwipPoint point) {
     return QPoint(Pixels(point.x), Pixels(point.y));
 }
 
+// The faces named are those of the dialogs the window was drawn for. Where one is not installed,
+// the desktop's own dialog face stands in, named as the font system found it: asking for a
+// missing name costs a search through the font system's substitutes at start-up.
+QString InstalledFace(const QString &face) {
+    if (QFontDatabase::families().contains(face, Qt::CaseInsensitive))
+        return face;
+    return QFontInfo(QApplication::font()).family();
+}
+
 QFont FontFor(const FontDescription &description) {
-    QFont font(ToQString(description.face));
+    QFont font(InstalledFace(ToQString(description.face)));
     font.setPointSizeF(description.points);
     font.setBold(description.bold);
     return font;

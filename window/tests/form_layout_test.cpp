@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +23,13 @@ const QColor Black(0, 0, 0);
 const QColor Gold(255, 192, 128);
 
 enum class Expect { DropDownList, Button, Label, Line, Rectangle };
+
+// A named face that is not installed gives way to the face the dialog font is drawn in.
+QString FaceShownFor(const QString &face) {
+    if (QFontDatabase::families().contains(face, Qt::CaseInsensitive))
+        return face;
+    return QFontInfo(QFont()).family();
+}
 
 } // namespace
 
@@ -136,10 +145,10 @@ private slots:
         const Qt::Alignment centred = Qt::AlignTop | Qt::AlignHCenter;
         const Qt::Alignment right = Qt::AlignTop | Qt::AlignRight;
         const QFont dialog;
-        QFont title("MS Sans Serif");
+        QFont title(FaceShownFor("MS Sans Serif"));
         title.setPointSizeF(9.75);
         title.setBold(true);
-        QFont result("MS Sans Serif");
+        QFont result(FaceShownFor("MS Sans Serif"));
         result.setPointSizeF(24);
         result.setBold(true);
         const QString ohm(QChar(0x03A9));
