@@ -1,9 +1,12 @@
 """Start-up benchmark: time from launch to the first frame that shows the program's own painted
-content, and peak memory, of resistor-code against a minimal Qt Widgets window of the same size.
+content, and peak memory, of resistor-code against two references:
+- the floor, a minimal Qt Widgets window of the same size (one list, one button, one label);
+- the same window, the program's window made of stock Qt widgets with no behaviour, which shows
+  what Qt itself costs for this window's content.
 
-Usage: startup.py RESISTOR_CODE FLOOR [COUNTED_RUNS]
-Both run in turn on one private Xvfb with a session bus of their own: warm-up runs first, then the
-counted runs interleaved, so that both meet the same machine.
+Usage: startup.py RESISTOR_CODE FLOOR SAME_WINDOW [COUNTED_RUNS]
+All run in turn on one private Xvfb with a session bus of their own: warm-up runs first, then the
+counted runs interleaved, so that all meet the same machine.
 """
 import os
 import select
@@ -68,21 +71,28 @@ def describe(values, unit, digits=1):
             f"({min(values):.{digits}f} – {max(values):.{digits}f})")
 
 
+def print_ratios(name, ours, reference):
+    frame_ratios = [o[0] / r[0] for o, r in zip(ours, reference)]
+    rss_ratios = [o[1] / r[1] for o, r in zip(ours, reference)]
+    print(f"{name:15}{describe(frame_ratios, '×', 3):>30}{describe(rss_ratios, '×', 3):>30}")
+    return frame_ratios, rss_ratios
+
+
 def main():
-    ours, floor = sys.argv[1], sys.argv[2]
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
+    programs = {"resistor-code": sys.argv[1], "floor": sys.argv[2], "same window": sys.argv[3]}
+    runs = int(sys.argv[4]) if len(sys.argv) > 4 else 15
     session = XSession()
     try:
         session.env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         session.x.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
         session.x.sync()
         for _ in range(WARM_UP):
-            one_run(session, ours)
-            one_run(session, floor)
-        results = {"resistor-code": [], "floor": []}
+            for program in programs.values():
+                one_run(session, program)
+        results = {name: [] for name in programs}
         for _ in range(runs):
-            results["resistor-code"].append(one_run(session, ours))
-            results["floor"].append(one_run(session, floor))
+            for name, program in programs.items():
+                results[name].append(one_run(session, program))
     finally:
         session.close()
 
@@ -92,10 +102,11 @@ def main():
         frames = [r[0] for r in rows]
         rss = [r[1] / 1024 for r in rows]
         print(f"{name:15}{describe(frames, 'ms'):>30}{describe(rss, 'MB'):>30}")
-    frame_ratios = [o[0] / f[0] for o, f in zip(results["resistor-code"], results["floor"])]
-    rss_ratios = [o[1] / f[1] for o, f in zip(results["resistor-code"], results["floor"])]
-    print(f"{'ratio':15}{describe(frame_ratios, '×', 3):>30}{describe(rss_ratios, '×', 3):>30}")
-    print("run by run (first frame, peak RSS):",
+    ours = results["resistor-code"]
+    print("ratio of resistor-code to")
+    frame_ratios, rss_ratios = print_ratios("  floor", ours, results["floor"])
+    print_ratios("  same window", ours, results["same window"])
+    print("run by run, to the floor (first frame, peak RSS):",
           ", ".join(f"{a:.2f}/{b:.2f}" for a, b in zip(frame_ratios, rss_ratios)))
 
 
