@@ -43,7 +43,8 @@ protected:
         QPainter painter(this);
         for (const ControlDescription *d : items) {
             if (d->kind == ControlKind::Rectangle) {
-                painter.setPen(QPen(ColorOf(d->color), 1));
+                painter.setPen(QPen(Qt::black, 1));
+                painter.setBrush(ColorOf(d->color));
                 painter.drawRect(PixelBox(*d).adjusted(0, 0, -1, -1));
                 continue;
             }
