@@ -58,6 +58,8 @@ Qt::Alignment AlignmentFor(TextAlign align) {
     return Qt::AlignTop | Qt::AlignLeft;
 }
 
+// Labels are QLabels rather than painted items: screen readers read a QLabel's text, and a caption
+// that is its list's buddy gives the list its spoken name.
 QWidget *MakeLabel(const ControlDescription &d, QWidget &form) {
     auto *label = new QLabel(&form);
     label->setTextFormat(Qt::PlainText);
