@@ -5,6 +5,8 @@
 
 #include "color_bands.h"
 #include "form_description.h"
+#include "qt_color.h"
+#include "qt_text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,14 +21,6 @@
 using namespace window;
 
 namespace {
-
-QColor ColorOf(colorcode::ColorValue value) {
-    return QColor(colorcode::RedOf(value), colorcode::GreenOf(value), colorcode::BlueOf(value));
-}
-
-QString TextOf(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QRect PixelBox(const ControlDescription &d) {
     return QRect(Pixels(d.box.left), Pixels(d.box.top), Pixels(d.box.width), Pixels(d.box.height));
@@ -44,7 +38,7 @@ protected:
         for (const ControlDescription *d : items) {
             if (d->kind == ControlKind::Rectangle) {
                 painter.setPen(QPen(Qt::black, 1));
-                painter.setBrush(ColorOf(d->color));
+                painter.setBrush(ToQColor(d->color));
                 painter.drawRect(PixelBox(*d).adjusted(0, 0, -1, -1));
                 continue;
             }
@@ -57,7 +51,7 @@ protected:
 };
 
 void MakeLabel(const ControlDescription &d, QWidget &window) {
-    auto *label = new QLabel(TextOf(d.text), &window);
+    auto *label = new QLabel(ToQString(d.text), &window);
     label->setGeometry(PixelBox(d));
     const Qt::Alignment across = d.align == TextAlign::Center  ? Qt::AlignHCenter
                                  : d.align == TextAlign::Right ? Qt::AlignRight
@@ -65,12 +59,13 @@ void MakeLabel(const ControlDescription &d, QWidget &window) {
     label->setAlignment(Qt::AlignTop | across);
     if (d.fill != Fill::Transparent) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, d.fill == Fill::Color ? ColorOf(d.color)
+        palette.setColor(QPalette::Window, d.fill == Fill::Color ? ToQColor(d.color)
                                                                  : palette.color(QPalette::Button));
         label->setPalette(palette);
         label->setAutoFillBackground(true);
     }
     if (d.font) {
+        // The face the program draws where the named one is missing, so that both show the same.
         QFont font(QFontInfo(QApplication::font()).family());
         font.setPointSizeF(d.font->points);
         font.setBold(d.font->bold);
@@ -86,7 +81,7 @@ void MakeList(const ControlDescription &d, QWidget &window) {
     const colorcode::BandTable table =
         tolerance ? colorcode::BandTable(colorcode::ToleranceBands) : colorcode::DigitBands;
     for (std::string_view text : colorcode::EntryTexts(table))
-        list->addItem(TextOf(text));
+        list->addItem(ToQString(text));
     list->setCurrentIndex(tolerance ? 3 : 0);
 }
 
@@ -95,10 +90,10 @@ void MakeList(const ControlDescription &d, QWidget &window) {
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     QWidget window;
-    window.setWindowTitle(TextOf(Form1Window.caption));
+    window.setWindowTitle(ToQString(Form1Window.caption));
     window.resize(Pixels(Form1Window.clientWidth), Pixels(Form1Window.clientHeight));
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, ColorOf(Form1Window.background));
+    palette.setColor(QPalette::Window, ToQColor(Form1Window.background));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
 
@@ -118,7 +113,7 @@ int main(int argc, char *argv[]) {
             MakeList(d, window);
             break;
         case ControlKind::Button:
-            (new QPushButton(TextOf(d.text), &window))->setGeometry(PixelBox(d));
+            (new QPushButton(ToQString(d.text), &window))->setGeometry(PixelBox(d));
             break;
         }
     }
