@@ -10,6 +10,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 using namespace window;
@@ -313,6 +315,61 @@ private slots:
         QVERIFY(metrics.horizontalAdvance(longest) <= value->width());
         QVERIFY(metrics.height() <= value->height());
         QVERIFY(QFontMetrics(Control("Label2")->font()).inFont(QChar(0x03A9)));
+    }
+
+    // Whatever face the desktop's dialog font is, every text shows whole inside its box.
+    void everyTextFitsItsBox_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("title") << "Label13"
+                               << "COD. DE COLORES  ";
+        QTest::newRow("first digit caption") << "Label9"
+                                             << "1era cifra ";
+        QTest::newRow("second digit caption") << "Label10"
+                                              << "2a   cifra  ";
+        QTest::newRow("zeros caption") << "Label11"
+                                       << "No.  de ceros";
+        QTest::newRow("tolerance caption") << "Label12"
+                                           << "Toleranc.";
+        QTest::newRow("widest tolerance") << "Label8" << QString::fromUtf8("\u00B1 20 %");
+        QTest::newRow("OK") << "OK"
+                            << "OK";
+        QTest::newRow("SALIR") << "Esc"
+                               << "SALIR  ";
+    }
+
+    void everyTextFitsItsBox() {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QWidget *item = Control(control.toLatin1());
+        const QFontMetrics metrics(item->font());
+        QVERIFY2(metrics.horizontalAdvance(text) <= item->width(),
+                 qPrintable(QStringLiteral("%1 px wide in a box of %2 px, drawn in %3")
+                                .arg(metrics.horizontalAdvance(text))
+                                .arg(item->width())
+                                .arg(QFontInfo(item->font()).family())));
+        QVERIFY(metrics.height() <= item->height());
+    }
+
+    void everyEntryFitsItsListField_data() {
+        QTest::addColumn<QString>("entry");
+        for (const char *entry : {"negr", "marron", "rojo ", "naranj", "amari", "verd", "azul",
+                                  "violet", "gris", "blanc", "plata ", "or"})
+            QTest::newRow(entry) << entry;
+    }
+
+    void everyEntryFitsItsListField() {
+        QFETCH(QString, entry);
+        auto *list = Control<DropDownList>("CB1");
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = true;
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        QVERIFY2(QFontMetrics(list->font()).horizontalAdvance(entry) <= field.width(),
+                 qPrintable(QStringLiteral("%1 px wide in a field of %2 px")
+                                .arg(QFontMetrics(list->font()).horizontalAdvance(entry))
+                                .arg(field.width())));
     }
 
     void labelsAreReadByScreenReaders_data() {

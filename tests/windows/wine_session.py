@@ -1,0 +1,73 @@
+"""A private X display with a fresh Wine prefix, for running the Windows build as a user would.
+
+The prefix is new for every session, so nothing of an earlier run (an installed copy, a registry
+value) can make a test pass. Like Windows, it resolves "MS Sans Serif" through the system's font
+substitutes to a scalable sans face, here Wine's own Tahoma.
+
+Run as a program, it runs one command inside such a session and exits with its status:
+    wine_session.py ctest --test-dir build/windows
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "system"))
+from x_session import XSession  # noqa: E402
+
+FONT_SUBSTITUTES = r"HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes"
+SANS_FACE = "Tahoma"
+
+
+class WineSession(XSession):
+    def __init__(self):
+        super().__init__()
+        self.prefix = None
+        try:
+            self._make_prefix()
+        except BaseException:
+            self.close()
+            raise
+
+    def _make_prefix(self):
+        self.prefix = tempfile.TemporaryDirectory(prefix="wine-")
+        # The Windows Qt reads the environment too: it must choose its own platform.
+        for name in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_FONT_DPI"):
+            self.env.pop(name, None)
+        self.env.update(WINEPREFIX=self.prefix.name, WINEARCH="win64", WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=")
+        self.wine("wineboot", "--init")
+        self.wine("wine", "reg", "add", FONT_SUBSTITUTES, "/v", "MS Sans Serif", "/d", SANS_FACE,
+                  "/f")
+        self.wait_for_wine()
+
+    def wine(self, *command, timeout=120):
+        """Runs a Wine command to its end; returns what it printed."""
+        return subprocess.run(command, env=self.env, check=True, capture_output=True, text=True,
+                              timeout=timeout).stdout
+
+    def wait_for_wine(self, timeout=120):
+        """Waits until every Windows process of the prefix has ended."""
+        subprocess.run(["wineserver", "--wait"], env=self.env, check=True, timeout=timeout)
+
+    def unix_path(self, windows_path):
+        return self.wine("winepath", "--unix", windows_path).strip()
+
+    def windows_variable(self, name):
+        return self.wine("wine", "cmd", "/c", f"echo %{name}%").strip()
+
+    def close(self):
+        if self.prefix:
+            subprocess.run(["wineserver", "--kill"], env=self.env)
+            subprocess.run(["wineserver", "--wait"], env=self.env)
+            self.prefix.cleanup()
+        super().close()
+
+
+if __name__ == "__main__":
+    session = WineSession()
+    try:
+        status = subprocess.run(sys.argv[1:], env=session.env).returncode
+    finally:
+        session.close()
+    sys.exit(status)
