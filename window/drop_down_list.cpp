@@ -42,6 +42,10 @@ void DropDownList::showPopup() {
     if (popupDelegate_ && itemDelegate() != popupDelegate_)
         setItemDelegate(popupDelegate_);
     QComboBox::showPopup();
+    // The open list highlights the selection, or nothing. On a desktop (not on the headless
+    // platform) the list's view takes its first entry as current when it gets the focus, and an
+    // arrow key would step from there; once set through the view, the highlight stays.
+    view()->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
 }
 
 void DropDownList::SetPopupDelegate(QAbstractItemDelegate *delegate) {

@@ -1,9 +1,13 @@
 # The DLLs that every program built by mingw-w64 loads: the GCC runtime (libgcc_s_seh-1,
-# libstdc++-6) and winpthreads. Qt's DLLs need them too, so they ship beside the exe.
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
-                OUTPUT_VARIABLE libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
-get_filename_component(MINGW_RUNTIME_DIR ${libstdcxx} DIRECTORY)
-find_file(WINPTHREAD_DLL libwinpthread-1.dll PATH_SUFFIXES lib bin REQUIRED)
-get_filename_component(WINPTHREAD_DIR ${WINPTHREAD_DLL} DIRECTORY)
-set(MINGW_RUNTIME_DLLS ${MINGW_RUNTIME_DIR}/libgcc_s_seh-1.dll ${MINGW_RUNTIME_DIR}/libstdc++-6.dll
-                       ${WINPTHREAD_DLL})
+# libstdc++-6) and winpthreads. Qt's DLLs need them too, so they ship beside the exe. The compiler
+# knows where its own are.
+set(MINGW_RUNTIME_DLLS)
+foreach(dll IN ITEMS libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+        message(FATAL_ERROR "The compiler has no ${dll}")
+    endif()
+    file(REAL_PATH "${path}" path)
+    list(APPEND MINGW_RUNTIME_DLLS ${path})
+endforeach()

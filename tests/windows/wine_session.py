@@ -1,8 +1,10 @@
 """A private X display with a fresh Wine prefix, for running the Windows build as a user would.
 
 The prefix is new for every session, so nothing of an earlier run (an installed copy, a registry
-value) can make a test pass. Like Windows, it resolves "MS Sans Serif" through the system's font
-substitutes to a scalable sans face, here Wine's own Tahoma.
+value) can make a test pass. Like Windows, which resolves "MS Sans Serif" through its font
+substitutes to a scalable sans face, the prefix maps it, and the faces of Wine's dialog font, to
+Debian's DejaVu Sans. (Wine's own Tahoma, from fonts-wine, draws its bold face as thin as the
+regular one under Qt, which would hide the window's bold title and result.)
 
 Run as a program, it runs one command inside such a session and exits with its status:
     wine_session.py ctest --test-dir build/windows
@@ -16,12 +18,16 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from x_session import XSession  # noqa: E402
 
 FONT_SUBSTITUTES = r"HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes"
-SANS_FACE = "Tahoma"
+SANS_FACE = "DejaVu Sans"
+# The window's named face, and the faces Wine gives its dialog and message fonts.
+SUBSTITUTED = ["MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "Tahoma"]
+LINGER_SECONDS = 3
 
 
 class WineSession(XSession):
     def __init__(self):
-        super().__init__()
+        # Room for the window at twice its size, as the high-DPI test shows it.
+        super().__init__(width=1600, height=1200)
         self.prefix = None
         try:
             self._make_prefix()
@@ -36,9 +42,12 @@ class WineSession(XSession):
             self.env.pop(name, None)
         self.env.update(WINEPREFIX=self.prefix.name, WINEARCH="win64", WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree,mshtml=")
+        # Wine's server and services stay up a few seconds after the last program ends, so that
+        # programs run one after another do not each wait for Wine to start again.
+        subprocess.run(["wineserver", f"--persistent={LINGER_SECONDS}"], env=self.env, check=True)
         self.wine("wineboot", "--init")
-        self.wine("wine", "reg", "add", FONT_SUBSTITUTES, "/v", "MS Sans Serif", "/d", SANS_FACE,
-                  "/f")
+        for face in SUBSTITUTED:
+            self.wine("wine", "reg", "add", FONT_SUBSTITUTES, "/v", face, "/d", SANS_FACE, "/f")
         self.wait_for_wine()
 
     def wine(self, *command, timeout=120):
@@ -47,7 +56,7 @@ class WineSession(XSession):
                               timeout=timeout).stdout
 
     def wait_for_wine(self, timeout=120):
-        """Waits until every Windows process of the prefix has ended."""
+        """Waits until every Windows process of the prefix has ended (and Wine with them)."""
         subprocess.run(["wineserver", "--wait"], env=self.env, check=True, timeout=timeout)
 
     def unix_path(self, windows_path):

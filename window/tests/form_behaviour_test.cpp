@@ -181,6 +181,11 @@ private slots:
             << QStringList{"negr", "negr", "q", "plata "}
             << QStringList{black, black, black, silver} << ""
             << "";
+        QTest::newRow("an arrow in a list opened with nothing selected takes the first entry")
+            << QStringList{"CB2 type q", "CB2 open", "CB2 down 1"} << Positions{0, 0, 0, 3}
+            << QStringList{"negr", "negr", "negr", "plata "}
+            << QStringList{black, black, black, silver} << ""
+            << "";
         QTest::newRow("backspace edits too")
             << QStringList{"CB1 mouse 2", "CB2 mouse 2", "CB2 backspace 1"}
             << Positions{2, -1, 0, 3} << QStringList{"rojo ", "rojo", "negr", "plata "}

@@ -40,6 +40,19 @@ class ReadingAidsTest : public QObject {
         return shown;
     }
 
+    // The window as it rests once hover transitions (which a desktop style animates) are over.
+    static QImage SettledGrab(QWidget &window) {
+        QImage shown = window.grab().toImage();
+        for (int tries = 0; tries < 20; ++tries) {
+            QTest::qWait(100);
+            QImage again = window.grab().toImage();
+            if (again == shown)
+                break;
+            shown = std::move(again);
+        }
+        return shown;
+    }
+
     void Do(const QStringList &steps) {
         const UserDriver user(*form);
         for (const QString &step : steps)
@@ -70,10 +83,10 @@ private slots:
         // One window at a time, so that each is the active one while it is used.
         form = Shown(ReadingAids::Off);
         Do(steps);
-        const QImage without = form->grab().toImage();
+        const QImage without = SettledGrab(*form);
         form = Shown(ReadingAids::On);
         Do(steps);
-        const QImage with = form->grab().toImage();
+        const QImage with = SettledGrab(*form);
         for (int y = 0; y < with.height(); ++y)
             for (int x = 0; x < with.width(); ++x)
                 if (with.pixel(x, y) != without.pixel(x, y))

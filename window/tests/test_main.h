@@ -1,5 +1,6 @@
-// A QtTest main that pins what the window's text and pixels depend on: the headless platform,
-// one device pixel per logical pixel, 96 dots per inch, no desktop theme and the C locale.
+// A QtTest main that pins what the window's text and pixels depend on: the test platform, one
+// device pixel per logical pixel, 96 dots per inch, no desktop theme and the C locale.
+// RESISTOR_TEST_PLATFORM is set by the build: the headless one where it finds the system's fonts.
 #pragma once
 
 #include <QApplication>
@@ -10,7 +11,7 @@
 
 #define RESISTOR_TEST_MAIN_AT_SCALE(TestClass, scale)                                              \
     int main(int argc, char *argv[]) {                                                             \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
+        qputenv("QT_QPA_PLATFORM", RESISTOR_TEST_PLATFORM);                                        \
         qputenv("QT_SCALE_FACTOR", scale);                                                         \
         qputenv("QT_FONT_DPI", "96");                                                              \
         qunsetenv("QT_QPA_PLATFORMTHEME");                                                         \
