@@ -28,11 +28,17 @@ def staged(*relative):
 
 
 class ProgramUnderWine(unittest.TestCase):
-    """Starts a copy of the program in a new session; the test drives it by its window."""
+    """Starts a copy of the program for each test, in one new session for the class."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.session = WineSession()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.close()
 
     def start(self, exe):
-        self.session = WineSession()
-        self.addCleanup(self.session.close)
         self.program = subprocess.Popen(["wine", exe], env=self.session.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(self.stop_program)
@@ -42,6 +48,7 @@ class ProgramUnderWine(unittest.TestCase):
         if self.program.poll() is None:
             self.program.kill()
             self.program.wait()
+        self.session.wait_for_wine()
 
     def keys(self, *keys):
         self.session.xdotool("key", "--delay", "30", *keys)
@@ -71,7 +78,7 @@ class PackagedProgram(ProgramUnderWine):
         left, top = -origin.x, -origin.y
         screen = root.get_geometry()
         # The frame around the client area is what is centred: allow for its border and title.
-        self.assertLessEqual(abs(left + CLIENT_SIZE[0] / 2 - screen.width / 2), 8)
+        self.assertLessEqual(abs(left + CLIENT_SIZE[0] / 2 - screen.width / 2), 2)
         self.assertLessEqual(abs(top + CLIENT_SIZE[1] / 2 - screen.height / 2), 20)
 
     def test_reads_4700_ohms_chosen_with_keys_copies_it_and_salir_exits_with_status_0(self):

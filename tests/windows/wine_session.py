@@ -8,6 +8,8 @@ regular one under Qt, which would hide the window's bold title and result.)
 
 Run as a program, it runs one command inside such a session and exits with its status:
     wine_session.py ctest --test-dir build/windows
+There Wine leaves its windows unmanaged: the widget tests open and close hundreds of windows, and
+closing a managed one waits two seconds for a window manager that Xvfb does not have.
 """
 import os
 import subprocess
@@ -25,17 +27,17 @@ LINGER_SECONDS = 3
 
 
 class WineSession(XSession):
-    def __init__(self):
+    def __init__(self, managed_windows=True):
         # Room for the window at twice its size, as the high-DPI test shows it.
         super().__init__(width=1600, height=1200)
         self.prefix = None
         try:
-            self._make_prefix()
+            self._make_prefix(managed_windows)
         except BaseException:
             self.close()
             raise
 
-    def _make_prefix(self):
+    def _make_prefix(self, managed_windows):
         self.prefix = tempfile.TemporaryDirectory(prefix="wine-")
         # The Windows Qt reads the environment too: it must choose its own platform.
         for name in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_FONT_DPI"):
@@ -48,6 +50,9 @@ class WineSession(XSession):
         self.wine("wineboot", "--init")
         for face in SUBSTITUTED:
             self.wine("wine", "reg", "add", FONT_SUBSTITUTES, "/v", face, "/d", SANS_FACE, "/f")
+        if not managed_windows:
+            self.wine("wine", "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed",
+                      "/d", "N", "/f")
         self.wait_for_wine()
 
     def wine(self, *command, timeout=120):
@@ -74,7 +79,7 @@ class WineSession(XSession):
 
 
 if __name__ == "__main__":
-    session = WineSession()
+    session = WineSession(managed_windows=False)
     try:
         status = subprocess.run(sys.argv[1:], env=session.env).returncode
     finally:
