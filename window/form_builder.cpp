@@ -5,6 +5,7 @@
 #include "painted_rectangle.h"
 #include "qt_color.h"
 #include "qt_text.h"
+#include "readable_ink.h"
 
 #include <QApplication>
 #include <QFont>
@@ -58,38 +59,46 @@ Qt::Alignment AlignmentFor(TextAlign align) {
     return Qt::AlignTop | Qt::AlignLeft;
 }
 
+// Colours an item's text or lines with the desktop's ink where it reads on the fill beneath.
+void SetInk(QWidget &item, QColor desktopInk, QColor fill) {
+    QPalette palette = item.palette();
+    palette.setColor(QPalette::WindowText, ReadableInk(desktopInk, fill));
+    item.setPalette(palette);
+}
+
 // Labels are QLabels rather than painted items: screen readers read a QLabel's text, and a caption
 // that is its list's buddy gives the list its spoken name.
-QWidget *MakeLabel(const ControlDescription &d, QWidget &form) {
+QWidget *MakeLabel(const ControlDescription &d, QColor fill, QWidget &form) {
     auto *label = new QLabel(&form);
     label->setTextFormat(Qt::PlainText);
     label->setText(ToQString(d.text));
     label->setAlignment(AlignmentFor(d.align));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
-    label->setPalette(palette);
-    if (d.fill == Fill::SystemFace)
-        SetBackground(*label, palette.color(QPalette::Button));
-    else if (d.fill == Fill::Color)
-        SetBackground(*label, ToQColor(d.color));
+    SetInk(*label, label->palette().color(QPalette::ButtonText), fill);
+    if (d.fill != Fill::Transparent)
+        SetBackground(*label, fill);
     return label;
 }
 
-QWidget *MakeGraphicItem(const ControlDescription &d, QWidget &form) {
+QWidget *MakeGraphicItem(const ControlDescription &d, QColor fill, QWidget &form) {
+    QWidget *item = nullptr;
     switch (d.kind) {
     case ControlKind::Label:
-        return MakeLabel(d, form);
+        return MakeLabel(d, fill, form);
     case ControlKind::DottedLine:
-        return new PaintedLine(PixelPoint(d.from), PixelPoint(d.to), 1, Qt::DotLine, &form);
+        item = new PaintedLine(PixelPoint(d.from), PixelPoint(d.to), 1, Qt::DotLine, &form);
+        break;
     case ControlKind::SolidLine:
-        return new PaintedLine(PixelPoint(d.from), PixelPoint(d.to), 3, Qt::SolidLine, &form);
+        item = new PaintedLine(PixelPoint(d.from), PixelPoint(d.to), 3, Qt::SolidLine, &form);
+        break;
     case ControlKind::Rectangle:
-        return new PaintedRectangle(ToQColor(d.color), &form);
+        item = new PaintedRectangle(fill, &form);
+        break;
     case ControlKind::DropDownList:
     case ControlKind::Button:
-        break;
+        return nullptr;
     }
-    return nullptr;
+    SetInk(*item, item->palette().color(QPalette::WindowText), fill);
+    return item;
 }
 
 QWidget *MakeControl(const ControlDescription &d, QWidget &form) {
@@ -107,6 +116,26 @@ bool IsLine(ControlKind kind) {
 
 bool IsGraphic(ControlKind kind) {
     return kind != ControlKind::DropDownList && kind != ControlKind::Button;
+}
+
+bool Contains(TwipRect outer, TwipRect inner) {
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
+// The fill an item is drawn on: its own, else the rectangle's it lies in, else the window's.
+QColor FillUnder(const ControlDescription &d, std::span<const ControlDescription> controls,
+                 const WindowDescription &window, const QPalette &desktop) {
+    if (d.kind == ControlKind::Rectangle || d.fill == Fill::Color)
+        return ToQColor(d.color);
+    if (d.fill == Fill::SystemFace)
+        return desktop.color(QPalette::Button);
+    if (!IsLine(d.kind))
+        for (const ControlDescription &under : controls)
+            if (under.kind == ControlKind::Rectangle && Contains(under.box, d.box))
+                return ToQColor(under.color);
+    return ToQColor(window.background);
 }
 
 void Place(QWidget &item, const ControlDescription &d) {
@@ -128,6 +157,11 @@ void BuildWindow(QWidget &form, const WindowDescription &window,
                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                         Qt::WindowCloseButtonHint);
     SetBackground(form, ToQColor(window.background));
+    // The fixed layout fits the dialog font at this size; larger screens and eyes are served by
+    // the scale factor, which grows the whole window alike. The face stays the desktop's.
+    QFont dialog = form.font();
+    dialog.setPointSizeF(DialogFontPoints);
+    form.setFont(dialog);
     const QSize client(Pixels(window.clientWidth), Pixels(window.clientHeight));
     form.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client,
                                          form.screen()->availableGeometry()));
@@ -136,7 +170,7 @@ void BuildWindow(QWidget &form, const WindowDescription &window,
     // items first so that every list and button lies above them.
     for (const ControlDescription &d : controls | std::views::reverse)
         if (IsGraphic(d.kind))
-            Place(*MakeGraphicItem(d, form), d);
+            Place(*MakeGraphicItem(d, FillUnder(d, controls, window, form.palette()), form), d);
     for (const ControlDescription &d : controls | std::views::reverse)
         if (!IsGraphic(d.kind))
             Place(*MakeControl(d, form), d);

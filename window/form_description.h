@@ -35,6 +35,9 @@ struct FontDescription {
     bool bold;
 };
 
+// The dialog font's size that the fixed layout is drawn for, whatever the desktop asks.
+inline constexpr double DialogFontPoints = 9;
+
 inline constexpr FontDescription ResultFont{"MS Sans Serif", 24, true};
 inline constexpr FontDescription TitleFont{"MS Sans Serif", 9.75, true};
 

@@ -1,0 +1,15 @@
+// The colour a text or line is drawn in on one of the window's fixed fills: the desktop's own
+// where it reads on that fill, black where it does not. Contrast as WCAG 2 measures it.
+#pragma once
+
+#include <QColor>
+
+namespace window {
+
+// From 1 (the same luminance) to 21 (black on white).
+double ContrastRatio(QColor a, QColor b);
+
+// Text and lines must stand apart from their fill by 4.5:1, WCAG's level for normal text.
+QColor ReadableInk(QColor desktopInk, QColor fill);
+
+} // namespace window
