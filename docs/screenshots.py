@@ -1,5 +1,5 @@
 """Takes the README's screenshots of the real program under Xvfb: the open list with its colour
-swatches, and the result panel's tooltip.
+swatches, the result panel's tooltip, and the window on a dark GNOME desktop.
 
 Usage: /usr/bin/python3 docs/screenshots.py PATH_TO_RESISTOR_CODE
 """
@@ -35,7 +35,30 @@ def save_png(session, window, x, y, width, height, path):
                 chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
+READING_KEYS = ["Tab", *["Down"] * 7, "Tab", "Down", "Down", "Tab", "Tab", *["Down"] * 4, "Tab",
+                "Down", "Tab", "space"]
+
+
+def dark_desktop(path):
+    session = XSession(width=800, height=500)
+    program = subprocess.Popen([path], env=dict(session.env, QT_QPA_PLATFORMTHEME="gtk3",
+                                                GTK_THEME="Adwaita:dark"))
+    try:
+        window = session.find_window("CALCULO DE LA RESISTENCIA")
+        geometry = session.x.create_resource_object("window", window).get_geometry()
+        session.xdotool("windowfocus", "--sync", window)
+        session.xdotool("key", "--delay", "30", *READING_KEYS)
+        time.sleep(0.5)
+        save_png(session, window, 0, 0, geometry.width, geometry.height,
+                 os.path.join(HERE, "dark-theme.png"))
+    finally:
+        program.kill()
+        program.wait()
+        session.close()
+
+
 def main():
+    dark_desktop(sys.argv[1])
     session = XSession(width=800, height=500)
     program = subprocess.Popen([sys.argv[1]], env=session.env)
     try:
@@ -44,8 +67,7 @@ def main():
         geometry = session.x.create_resource_object("window", window).get_geometry()
         origin = root.translate_coords(window, 0, 0)
         session.xdotool("windowfocus", "--sync", window)
-        session.xdotool("key", "--delay", "30", "Tab", *["Down"] * 7, "Tab", "Down", "Down",
-                        "Tab", "Tab", *["Down"] * 4, "Tab", "Down", "Tab", "space")
+        session.xdotool("key", "--delay", "30", *READING_KEYS)
         session.xdotool("mousemove", "--window", window, 90, 42, "click", "1")  # CB1's arrow
         time.sleep(0.5)
         save_png(session, root.id, origin.x, origin.y, geometry.width, 260,

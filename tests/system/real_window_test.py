@@ -8,6 +8,8 @@ import sys
 import time
 import unittest
 
+from Xlib import X
+
 from x_session import XSession
 
 PROGRAM = None
@@ -42,11 +44,14 @@ for app in pyatspi.Registry.getDesktop(0):
     return names
 
 
-class RealWindowTest(unittest.TestCase):
+class ProgramInX(unittest.TestCase):
+    """Starts the program for each test on a new display, with the desktop settings DESKTOP."""
+    DESKTOP = {}
+
     def setUp(self):
         self.session = XSession()
         self.addCleanup(self.session.close)
-        self.program = subprocess.Popen([PROGRAM], env=self.session.env)
+        self.program = subprocess.Popen([PROGRAM], env=dict(self.session.env, **self.DESKTOP))
         self.addCleanup(self.stop_program)
         self.window = self.session.find_window(TITLE)
         self.session.xdotool("windowfocus", "--sync", self.window)
@@ -69,14 +74,19 @@ class RealWindowTest(unittest.TestCase):
             time.sleep(0.05)
         self.assertEqual(seen, colour, f"pixel at {x}, {y}")
 
-    def test_reads_4700_ohms_chosen_with_the_keyboard_then_salir_exits_with_status_0(self):
-        self.wait_for_pixel(188, 120, (224, 224, 224))  # the silver tolerance band at start
+    def choose_4700_ohms_at_5_percent_and_press_ok(self):
         # Focus starts on OK; Tab goes to CB2, CB3, Esc, CB1, CB4 and back to OK.
         self.keys("Tab", *["Down"] * 7)  # CB2: violet
         self.keys("Tab", *["Down"] * 2)  # CB3: rojo
         self.keys("Tab", "Tab", *["Down"] * 4)  # CB1: amari
         self.keys("Tab", "Down")  # CB4: or
         self.keys("Tab", "space")  # OK
+
+
+class RealWindowTest(ProgramInX):
+    def test_reads_4700_ohms_chosen_with_the_keyboard_then_salir_exits_with_status_0(self):
+        self.wait_for_pixel(188, 120, (224, 224, 224))  # the silver tolerance band at start
+        self.choose_4700_ohms_at_5_percent_and_press_ok()
 
         for x, colour in [(92, (255, 255, 0)), (116, (192, 0, 192)), (140, (255, 0, 0)),
                           (188, (255, 192, 128)), (100, (255, 224, 192))]:
@@ -100,6 +110,43 @@ class RealWindowTest(unittest.TestCase):
         self.wait_for_pixel(188, 120, (224, 224, 224))
         self.session.close_from_frame(self.window)
         self.assertEqual(self.program.wait(timeout=10), 0)
+
+
+def contrast(a, b):
+    """The WCAG 2 contrast ratio of two (r, g, b) colours."""
+    def luminance(colour):
+        linear = [c / 255 / 12.92 if c / 255 <= 0.04045 else ((c / 255 + 0.055) / 1.055) ** 2.4
+                  for c in colour]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    high, low = sorted((luminance(a), luminance(b)), reverse=True)
+    return (high + 0.05) / (low + 0.05)
+
+
+class DarkDesktopTest(ProgramInX):
+    """A GNOME desktop with the dark style, through Qt's GTK 3 platform theme."""
+    DESKTOP = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
+
+    def strongest_contrast(self, left, top, width, height, fill):
+        image = self.session.x.create_resource_object("window", self.window).get_image(
+            left, top, width, height, X.ZPixmap, 0xFFFFFFFF)
+        data = image.data
+        pixels = {(data[i + 2], data[i + 1], data[i]) for i in range(0, len(data), 4)}
+        return max(contrast(pixel, fill) for pixel in pixels)
+
+    def test_the_result_panel_and_the_title_read_on_their_white_panels(self):
+        self.wait_for_pixel(188, 120, (224, 224, 224))
+        # The theme is in force: the buttons are dark.
+        self.assertLess(sum(self.session.pixel(self.window, 360, 150)), 3 * 128)
+        self.choose_4700_ohms_at_5_percent_and_press_ok()
+        self.wait_for_pixel(188, 120, (255, 192, 128))
+        white = (255, 255, 255)
+        for name, box in [("title", (416, 24, 177, 17)), ("value", (24, 184, 337, 41)),
+                          ("ohm sign", (360, 184, 57, 41)), ("tolerance", (416, 184, 169, 41))]:
+            with self.subTest(name):
+                deadline = time.monotonic() + 10
+                while self.strongest_contrast(*box, white) < 4.5 and time.monotonic() < deadline:
+                    time.sleep(0.1)
+                self.assertGreaterEqual(self.strongest_contrast(*box, white), 4.5)
 
 
 if __name__ == "__main__":
