@@ -33,6 +33,13 @@ QString FaceShownFor(const QString &face) {
     return QFontInfo(QFont()).family();
 }
 
+// The desktop's dialog face at the size the layout is drawn for.
+QFont DialogFont() {
+    QFont font;
+    font.setPointSizeF(DialogFontPoints);
+    return font;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Expect)
@@ -106,7 +113,7 @@ private slots:
             QVERIFY(list->isEditable());
             QCOMPARE(list->count(), 0);
             QCOMPARE(list->ListIndex(), -1);
-            QCOMPARE(list->font(), QFont());
+            QCOMPARE(list->font(), DialogFont());
             break;
         }
         case Expect::Button: {
@@ -114,7 +121,7 @@ private slots:
             QVERIFY(button);
             QVERIFY(!button->isDefault());
             QVERIFY(!button->autoDefault());
-            QCOMPARE(button->font(), QFont());
+            QCOMPARE(button->font(), DialogFont());
             break;
         }
         case Expect::Label:
@@ -146,7 +153,7 @@ private slots:
         const Qt::Alignment left = Qt::AlignTop | Qt::AlignLeft;
         const Qt::Alignment centred = Qt::AlignTop | Qt::AlignHCenter;
         const Qt::Alignment right = Qt::AlignTop | Qt::AlignRight;
-        const QFont dialog;
+        const QFont dialog = DialogFont();
         QFont title(FaceShownFor("MS Sans Serif"));
         title.setPointSizeF(9.75);
         title.setBold(true);

@@ -69,6 +69,8 @@ public:
 
     void ChooseWithMouse(DropDownList &list, int row) const {
         Open(list);
+        // On a desktop platform the popup shows a moment later; the click must find it there.
+        QVERIFY(QTest::qWaitForWindowExposed(list.view()->window()));
         // A freshly opened list ignores a release for a double-click interval, so that the
         // click which opened it chooses nothing.
         QTest::qWait(QApplication::doubleClickInterval() + 1);
