@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolTip>
 
 #include <optional>
@@ -90,6 +91,10 @@ public:
         form.addAction(copy);
         copy_ = copy;
         form.installEventFilter(this);
+
+        // Connected after OK's own handler, so the panel already shows what OK wrote.
+        connect(&ControlNamed<QPushButton>(form, "OK"), &QPushButton::clicked, this,
+                &ReadingAids::AnnounceResult);
     }
 
 protected:
@@ -134,6 +139,17 @@ private:
             return true;
         }
         return false;
+    }
+
+    // A screen reader speaks a change of the focused control's description: OK keeps the focus
+    // and takes the shown result as its description, so the result is heard once, in the
+    // panel's words. Where OK wrote nothing new, the description stays and nothing is spoken.
+    void AnnounceResult() {
+        const QString value = ControlNamed<QLabel>(form_, "Label1").text();
+        const QString tolerance = ControlNamed<QLabel>(form_, "Label8").text();
+        if (!value.startsWith(ToQString(ResultPrefix)) || tolerance.isEmpty())
+            return;
+        ControlNamed(form_, "OK").setAccessibleDescription(value + " " + Ohm + " " + tolerance);
     }
 
     void CopyResult() {

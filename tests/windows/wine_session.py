@@ -28,9 +28,9 @@ LINGER_SECONDS = 3
 
 class WineSession(XSession):
     def __init__(self, managed_windows=True):
+        self.prefix = None
         # Room for the window at twice its size, as the high-DPI test shows it.
         super().__init__(width=1600, height=1200)
-        self.prefix = None
         try:
             self._make_prefix(managed_windows)
         except BaseException:
