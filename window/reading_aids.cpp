@@ -9,6 +9,8 @@
 #include "resistance.h"
 #include "swatch_delegate.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -68,6 +70,32 @@ QString BandName(const QWidget &form, const Band &b) {
     return QStringLiteral("%1: %2, %3").arg(caption, list.itemText(position).trimmed(), meaning);
 }
 
+// What screen readers hear as a notification, beneath the button that makes it. It draws
+// nothing and is never put on the screen; it has a pixel of room, since a widget of none never
+// tells screen readers that it shows.
+class Announcement : public QWidget {
+public:
+    explicit Announcement(QWidget &button) : QWidget(button.parentWidget()) {
+        setObjectName(QStringLiteral("Announcement"));
+        setGeometry(QRect(button.geometry().center(), QSize(1, 1)));
+        stackUnder(&button);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_DontShowOnScreen);
+        hide();
+        static const bool installed = [] {
+            QAccessible::installFactory([](const QString &, QObject *object) {
+                auto *announcement = dynamic_cast<Announcement *>(object);
+                return announcement ? static_cast<QAccessibleInterface *>(new QAccessibleWidget(
+                                          announcement, QAccessible::Notification))
+                                    : nullptr;
+            });
+            return true;
+        }();
+        Q_UNUSED(installed);
+    }
+};
+
 class ReadingAids : public QObject {
 public:
     explicit ReadingAids(QWidget &form) : QObject(&form), form_(form) {
@@ -92,9 +120,11 @@ public:
         copy_ = copy;
         form.installEventFilter(this);
 
+        auto &ok = ControlNamed<QPushButton>(form, "OK");
+        announcement_ = new Announcement(ok);
+        connect(&ok, &QPushButton::pressed, this, [this] { panelBeforeOk_ = PanelText(); });
         // Connected after OK's own handler, so the panel already shows what OK wrote.
-        connect(&ControlNamed<QPushButton>(form, "OK"), &QPushButton::clicked, this,
-                &ReadingAids::AnnounceResult);
+        connect(&ok, &QPushButton::clicked, this, &ReadingAids::AnnounceResultIfChanged);
     }
 
 protected:
@@ -141,15 +171,22 @@ private:
         return false;
     }
 
-    // A screen reader speaks a change of the focused control's description: OK keeps the focus
-    // and takes the shown result as its description, so the result is heard once, in the
-    // panel's words. Where OK wrote nothing new, the description stays and nothing is spoken.
-    void AnnounceResult() {
-        const QString value = ControlNamed<QLabel>(form_, "Label1").text();
-        const QString tolerance = ControlNamed<QLabel>(form_, "Label8").text();
-        if (!value.startsWith(ToQString(ResultPrefix)) || tolerance.isEmpty())
+    // Screen readers speak a notification when it shows. OK keeps the focus; the notification,
+    // a widget that draws nothing, carries the result in the panel's words and shows again after
+    // every OK that changed what the panel shows.
+    void AnnounceResultIfChanged() {
+        const QString shown = PanelText();
+        if (shown == panelBeforeOk_ || !ShownValue(form_) ||
+            ControlNamed<QLabel>(form_, "Label8").text().isEmpty())
             return;
-        ControlNamed(form_, "OK").setAccessibleDescription(value + " " + Ohm + " " + tolerance);
+        announcement_->hide();
+        announcement_->setAccessibleName(shown);
+        announcement_->show();
+    }
+
+    QString PanelText() const {
+        return ControlNamed<QLabel>(form_, "Label1").text() + " " + Ohm + " " +
+               ControlNamed<QLabel>(form_, "Label8").text();
     }
 
     void CopyResult() {
@@ -160,6 +197,8 @@ private:
 
     QWidget &form_;
     QAction *copy_ = nullptr;
+    QWidget *announcement_ = nullptr;
+    QString panelBeforeOk_;
 };
 
 } // namespace

@@ -26,6 +26,25 @@ const QString PlusMinus(QChar(0x00B1));
 const QStringList FourSevenHundredAtFivePercent{"CB1 mouse 4", "CB2 mouse 7", "CB3 mouse 2",
                                                 "CB4 mouse 4", "OK"};
 
+// Records the names a widget has each time it shows: what a screen reader hears of it.
+class NotificationRecorder : public QObject {
+public:
+    NotificationRecorder(QWidget &widget, QStringList &shown) : widget_(widget), shown_(shown) {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Show)
+            shown_ += widget_.accessibleName();
+        return false;
+    }
+
+private:
+    QWidget &widget_;
+    QStringList &shown_;
+};
+
 } // namespace
 
 class ReadingAidsTest : public QObject {
@@ -125,6 +144,38 @@ private slots:
             }
             UserDriver::Key(Qt::Key_Escape);
         }
+    }
+
+    // Screen readers hear the result as a notification that shows after an OK that changed the
+    // panel, named in the panel's words; the focus stays on OK.
+    void okThatChangesThePanelShowsItsResultAsANotification_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("a reading") << FourSevenHundredAtFivePercent
+                                   << QStringList{"R =  4700 " + Ohm + " " + PlusMinus + " 5 %"};
+        QTest::newRow("OK twice is heard once")
+            << QStringList{"OK", "OK"} << QStringList{"R =  0 " + Ohm + " " + PlusMinus + " 10 %"};
+        QTest::newRow("a new reading is heard again")
+            << QStringList{"OK", "CB1 mouse 1", "OK"}
+            << QStringList{"R =  0 " + Ohm + " " + PlusMinus + " 10 %",
+                           "R =  10 " + Ohm + " " + PlusMinus + " 10 %"};
+        QTest::newRow("OK with no tolerance selected says nothing new")
+            << QStringList{"OK", "CB4 type x", "CB1 mouse 5", "OK"}
+            << QStringList{"R =  0 " + Ohm + " " + PlusMinus + " 10 %"};
+    }
+
+    void okThatChangesThePanelShowsItsResultAsANotification() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, heard);
+        auto *announcement = form->findChild<QWidget *>("Announcement");
+        QVERIFY(announcement);
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(announcement);
+        QCOMPARE(spoken->role(), QAccessible::Notification);
+        QStringList shown;
+        NotificationRecorder recorder(*announcement, shown);
+        Do(steps);
+        QCOMPARE(shown, heard);
+        QCOMPARE(QApplication::focusWidget(), form->findChild<QWidget *>("OK"));
     }
 
     void theResultPanelDescribesWhatItShows_data() {
