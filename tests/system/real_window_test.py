@@ -64,14 +64,8 @@ class ProgramInX(unittest.TestCase):
     def keys(self, *keys):
         self.session.xdotool("key", "--delay", "20", *keys)
 
-    def wait_for_pixel(self, x, y, colour, timeout=10):
-        deadline = time.monotonic() + timeout
-        seen = None
-        while time.monotonic() < deadline:
-            seen = self.session.pixel(self.window, x, y)
-            if seen == colour:
-                return
-            time.sleep(0.05)
+    def wait_for_pixel(self, x, y, colour):
+        seen = self.session.wait_for_pixel(self.window, x, y, colour)
         self.assertEqual(seen, colour, f"pixel at {x}, {y}")
 
     def choose_4700_ohms_at_5_percent_and_press_ok(self):

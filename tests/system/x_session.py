@@ -81,6 +81,15 @@ class XSession:
         blue, green, red = image.data[0], image.data[1], image.data[2]
         return red, green, blue
 
+    def wait_for_pixel(self, window, x, y, colour, timeout=10):
+        """Waits until (x, y) of the window shows the colour; returns the colour last seen."""
+        deadline = time.monotonic() + timeout
+        seen = self.pixel(window, x, y)
+        while seen != colour and time.monotonic() < deadline:
+            time.sleep(0.05)
+            seen = self.pixel(window, x, y)
+        return seen
+
     def close_from_frame(self, window):
         """What a window manager sends when the user clicks the frame's close button."""
         protocols = self.x.intern_atom("WM_PROTOCOLS")

@@ -53,14 +53,8 @@ class ProgramUnderWine(unittest.TestCase):
     def keys(self, *keys):
         self.session.xdotool("key", "--delay", "30", *keys)
 
-    def wait_for_pixel(self, x, y, colour, timeout=15):
-        deadline = time.monotonic() + timeout
-        seen = None
-        while time.monotonic() < deadline:
-            seen = self.session.pixel(self.window, x, y)
-            if seen == colour:
-                return
-            time.sleep(0.05)
+    def wait_for_pixel(self, x, y, colour):
+        seen = self.session.wait_for_pixel(self.window, x, y, colour, timeout=15)
         self.assertEqual(seen, colour, f"pixel at {x}, {y}")
 
 
