@@ -33,11 +33,22 @@ DropDownList::DropDownList(QWidget *parent) : QComboBox(parent) {
     disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
 
     connect(lineEdit(), &QLineEdit::textEdited, this, &DropDownList::onTextEdited);
-    connect(this, &QComboBox::activated, this, &DropDownList::Click);
+    // A choice with the mouse, the wheel or Enter; QComboBox has already shown the entry's text.
+    connect(this, &QComboBox::activated, this, [this] {
+        lineEdit()->selectAll();
+        emit Click();
+    });
 }
 
 // The list's popup is made on first use, not at start-up; it reaches this filter before its own.
+// Opening the list takes the first entry that begins with the field's text, if any, and shows it
+// whole and selected, so that typing replaces it; that is no choice, so it raises no Click.
 void DropDownList::showPopup() {
+    const int position = firstEntryBeginningWith(currentText());
+    if (position >= 0) {
+        setCurrentIndex(position);
+        setEditText(itemText(position));
+    }
     view()->installEventFilter(this);
     if (popupDelegate_ && itemDelegate() != popupDelegate_)
         setItemDelegate(popupDelegate_);
@@ -46,6 +57,8 @@ void DropDownList::showPopup() {
     // platform) the list's view takes its first entry as current when it gets the focus, and an
     // arrow key would step from there; once set through the view, the highlight stays.
     view()->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+    if (position >= 0)
+        lineEdit()->selectAll();
 }
 
 void DropDownList::SetPopupDelegate(QAbstractItemDelegate *delegate) {
@@ -68,9 +81,20 @@ colorcode::ListPosition DropDownList::ListIndex() const {
 
 void DropDownList::SetListIndex(colorcode::ListPosition position) {
     setCurrentIndex(position);
-    if (position >= 0)
+    if (position >= 0) {
         setEditText(itemText(position));
+        lineEdit()->selectAll();
+    }
     emit Click();
+}
+
+// The arrow keys choose the next or previous entry, or the first when none is selected; at either
+// end they choose the same entry again, as the platform's list does.
+void DropDownList::keyPressEvent(QKeyEvent *event) {
+    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (!arrow || (event->modifiers() & Qt::AltModifier))
+        return QComboBox::keyPressEvent(event);
+    step(currentIndex(), event->key() == Qt::Key_Down ? 1 : -1);
 }
 
 void DropDownList::onTextEdited(const QString &text) {
@@ -133,6 +157,11 @@ bool DropDownList::handlePopupKey(QKeyEvent *key) {
         return true;
     case Qt::Key_Enter:
     case Qt::Key_Return:
+        // Enter chooses the highlighted entry; with none, it closes the list and chooses nothing.
+        if (view()->currentIndex().isValid())
+            return false;
+        hidePopup();
+        return true;
     case Qt::Key_Escape:
     case Qt::Key_F4:
     case Qt::Key_Tab:
@@ -145,16 +174,20 @@ bool DropDownList::handlePopupKey(QKeyEvent *key) {
 }
 
 void DropDownList::stepInPopup(int rows) {
+    const QModelIndex highlighted = view()->currentIndex();
+    step(highlighted.isValid() ? highlighted.row() : -1, rows);
+    view()->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+}
+
+// Chooses the entry `rows` away from `from`, not past either end; from none, the first.
+void DropDownList::step(int from, int rows) {
     if (count() == 0)
         return;
-    const int from = view()->currentIndex().isValid() ? view()->currentIndex().row() : -1;
-    const int to = std::clamp(from < 0 ? 0 : from + rows, 0, count() - 1);
-    view()->setCurrentIndex(model()->index(to, modelColumn(), rootModelIndex()));
-    const bool moved = to != currentIndex();
+    const int to = from < 0 ? 0 : std::clamp(from + rows, 0, count() - 1);
     setCurrentIndex(to);
     setEditText(itemText(to));
-    if (moved)
-        emit Click();
+    lineEdit()->selectAll();
+    emit Click();
 }
 
 } // namespace window

@@ -17,7 +17,10 @@ namespace window {
 // - typing with the list closed selects nothing, and the typed text stays in the field;
 // - typing with the list open edits the field and selects the first entry that begins with the
 //   text, ignoring case;
-// - the arrow keys choose an entry, open or closed, and every step raises Click;
+// - the arrow keys choose an entry, open or closed, and every step raises Click, even at either
+// end;
+// - opening the list selects the first entry that begins with the text, if any, and shows it;
+// - a chosen entry's text is shown wholly selected, so that typing replaces it;
 // - typed text is never completed, inserted, or turned into a selection by Enter or focus-out.
 class DropDownList : public QComboBox {
     Q_OBJECT
@@ -40,12 +43,14 @@ signals:
     void Change();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void onTextEdited(const QString &text);
     bool handlePopupKey(QKeyEvent *key);
     void stepInPopup(int rows);
+    void step(int from, int rows);
     void selectKeepingText(int position);
     void keepingText(const std::function<void()> &change);
     int firstEntryBeginningWith(const QString &text) const;

@@ -186,9 +186,34 @@ private slots:
             << QStringList{"negr", "negr", "negr", "plata "}
             << QStringList{black, black, black, silver} << ""
             << "";
-        QTest::newRow("backspace edits too")
-            << QStringList{"CB1 mouse 2", "CB2 mouse 2", "CB2 backspace 1"}
-            << Positions{2, -1, 0, 3} << QStringList{"rojo ", "rojo", "negr", "plata "}
+        QTest::newRow("opening shows the entry whole, so typing replaces it")
+            << QStringList{"CB1 open", "CB1 type am"} << Positions{4, 0, 0, 3}
+            << QStringList{"am", "negr", "negr", "plata "}
+            << QStringList{black, black, black, silver} << "40"
+            << "";
+        QTest::newRow("opening, typing and Enter take the entry")
+            << QStringList{"CB1 open", "CB1 type am", "Enter"} << Positions{4, 0, 0, 3}
+            << QStringList{"amari", "negr", "negr", "plata "}
+            << QStringList{yellow, black, black, silver} << "40"
+            << "";
+        QTest::newRow("opening takes the first entry the typed text begins, choosing nothing")
+            << QStringList{"CB2 retype VE", "CB2 open"} << Positions{0, 5, 0, 3}
+            << QStringList{"negr", "verd", "negr", "plata "}
+            << QStringList{black, black, black, silver} << ""
+            << "";
+        QTest::newRow("typing after an arrow's choice replaces the entry")
+            << QStringList{"CB1 down 2", "CB1 type v"} << Positions{-1, 0, 0, 3}
+            << QStringList{"v", "negr", "negr", "plata "} << QStringList{red, black, black, silver}
+            << ""
+            << "";
+        QTest::newRow("typing after a choice in the open list replaces the entry")
+            << QStringList{"CB3 open", "CB3 down 3", "CB3 type az"} << Positions{0, 0, 6, 3}
+            << QStringList{"negr", "negr", "az", "plata "}
+            << QStringList{black, black, "#ff8000", silver} << "0"
+            << "";
+        QTest::newRow("backspace edits too, deleting a chosen entry's selected text")
+            << QStringList{"CB1 mouse 2", "CB2 mouse 2", "CB2 backspace 1", "CB1 backspace 1"}
+            << Positions{-1, -1, 0, 3} << QStringList{"rojo", "", "negr", "plata "}
             << QStringList{red, red, black, silver} << ""
             << "";
         QTest::newRow("OK after typing in the tolerance list changes nothing")
@@ -259,6 +284,32 @@ private slots:
         user.Do("CB4 down 2");
         QCOMPARE(clicks.count(), 3);
         QCOMPARE(changes.count(), 2);
+    }
+
+    // The platform's list chooses the end entry again; the band shows the same colour.
+    void anArrowAtEitherEndChoosesAgain() {
+        const UserDriver user(*form);
+        auto &list = *Control<DropDownList>("CB4");
+        QSignalSpy clicks(&list, &DropDownList::Click);
+        user.Do("CB4 down 3");
+        QCOMPARE(clicks.count(), 3);
+        QCOMPARE(list.ListIndex(), 4);
+        user.Do("CB4 open");
+        user.Do("CB4 down 1");
+        QCOMPARE(clicks.count(), 4);
+        QCOMPARE(list.ListIndex(), 4);
+    }
+
+    void enterInAnOpenListWithNothingHighlightedClosesIt() {
+        const UserDriver user(*form);
+        auto &list = *Control<DropDownList>("CB2");
+        user.Do("CB2 type x");
+        user.Do("CB2 open");
+        QVERIFY(list.view()->isVisible());
+        user.Do("Enter");
+        QVERIFY(!list.view()->isVisible());
+        QCOMPARE(list.ListIndex(), -1);
+        QCOMPARE(list.currentText(), "negrx");
     }
 
     void salirClosesTheWindow() {

@@ -6,6 +6,7 @@
 #include "window_model.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <memory>
@@ -62,7 +63,8 @@ public:
         const int open = model.OpenList();
         if (open >= 0)
             return WhileOpen(open);
-        const int list = Pick(4);
+        // Often the list that has the keyboard: choosing, then typing over the choice.
+        const int list = model.Focus() >= 0 && Pick(2) ? model.Focus() : Pick(4);
         switch (Pick(12)) {
         case 0:
         case 1:
@@ -165,7 +167,7 @@ void ApplyToModel(WindowModel &model, const Action &a) {
     case Action::Escape:
         return model.Escape();
     case Action::Tab:
-        return;
+        return model.Tab();
     case Action::OK:
         return model.PressOK();
     }
@@ -200,6 +202,35 @@ void ApplyToWindow(const UserDriver &user, const Action &a) {
     }
 }
 
+QString FocusName(int control) {
+    if (control == WindowModel::OKButton)
+        return "OK";
+    if (control == WindowModel::EscButton)
+        return "Esc";
+    return ListNames[control];
+}
+
+// Where the keyboard is, and what of the text field there is selected.
+QString FocusDifference(const Form1 &form, const WindowModel &model) {
+    const int focus = model.OpenList() >= 0 ? model.OpenList() : model.Focus();
+    if (model.OpenList() < 0) {
+        QWidget *widget = QApplication::focusWidget();
+        const QString name = widget ? widget->objectName() : QString();
+        if (name != FocusName(focus))
+            return QStringLiteral("focus on \"%1\", expected %2").arg(name, FocusName(focus));
+    }
+    if (focus < 0)
+        return {};
+    const ListModel &expected = model.Lists()[focus];
+    const QString selected =
+        form.findChild<DropDownList *>(ListNames[focus])->lineEdit()->selectedText();
+    if (selected != (expected.textSelected ? expected.text : QString()))
+        return QStringLiteral("%1 selected \"%2\", expected %3")
+            .arg(ListNames[focus], selected.left(60),
+                 expected.textSelected ? "the whole text" : "nothing");
+    return {};
+}
+
 // The first difference between what the window shows and what the model says, or nothing.
 QString Difference(const Form1 &form, const WindowModel &model) {
     const QString bands[] = {"Label3", "Label4", "Label5", "Label6"};
@@ -230,7 +261,7 @@ QString Difference(const Form1 &form, const WindowModel &model) {
     if (form.findChild<QLabel *>("Label8")->text() != model.Tolerance())
         return QStringLiteral("Label8 \"%1\", expected \"%2\"")
             .arg(form.findChild<QLabel *>("Label8")->text(), model.Tolerance());
-    return {};
+    return FocusDifference(form, model);
 }
 
 struct Outcome {

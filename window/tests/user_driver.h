@@ -55,10 +55,12 @@ public:
         QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(list.width() - 6, list.height() / 2));
     }
 
-    // Puts the cursor at the end of the list's text field, clicking into it first if needed.
+    // Gives the list's text field the keyboard, unless it has it: a click into the field puts the
+    // cursor at the end of the text, as a click right of the text does.
     void Focus(DropDownList &list) const {
-        if (!list.view()->isVisible() && !list.hasFocus())
-            QTest::mouseClick(list.lineEdit(), Qt::LeftButton);
+        if (list.view()->isVisible() || list.hasFocus())
+            return;
+        QTest::mouseClick(list.lineEdit(), Qt::LeftButton);
         Key(Qt::Key_End);
     }
 
@@ -94,7 +96,7 @@ public:
         QApplication::sendEvent(&list, &wheel);
     }
 
-    // Types at the end of the text field, or over all of it.
+    // Types where the field's cursor is (over a selected text), or over all of it.
     void TypeInto(DropDownList &list, const QString &text, bool replacing = false) const {
         Focus(list);
         if (replacing)

@@ -52,33 +52,59 @@ void WindowModel::Select(int list, int position) {
     ListModel &l = lists_[list];
     l.position = position;
     l.text = EntryText(l, position);
+    l.textSelected = true;
     if (const auto color = BandColorFor(l.table, static_cast<ListPosition>(position)))
         l.band = *color;
 }
 
+// A field that loses the keyboard drops its selection; one reached with Tab selects its text.
+void WindowModel::MoveFocus(int control, bool byTab) {
+    if (focus_ >= 0 && focus_ != control)
+        lists_[focus_].textSelected = false;
+    focus_ = control;
+    if (byTab && control >= 0)
+        lists_[control].textSelected = true;
+}
+
+void WindowModel::ClickIntoField(int list) {
+    MoveFocus(list, false);
+    lists_[list].textSelected = false;
+}
+
 void WindowModel::ChooseWithMouse(int list, int row) {
+    MoveFocus(list, false);
     Select(list, row);
     lists_[list].open = false;
 }
 
+// Opening takes the first entry that begins with the text and shows it whole, but chooses
+// nothing: no Click, so the band stays.
 void WindowModel::Open(int list) {
-    lists_[list].open = true;
-    lists_[list].highlight = lists_[list].position;
+    MoveFocus(list, false);
+    ListModel &l = lists_[list];
+    l.open = true;
+    if (const int position = FirstEntryBeginningWith(l, l.text); position >= 0) {
+        l.position = position;
+        l.text = EntryText(l, position);
+        l.textSelected = true;
+    }
+    l.highlight = l.position;
 }
 
+// Open or closed, an arrow chooses the next entry, or the first when none is selected; at either
+// end it chooses the same one again.
 void WindowModel::Arrow(int list, int step) {
     ListModel &l = lists_[list];
-    if (!l.open)
-        return Wheel(list, step);
-    const int to = l.highlight < 0 ? 0 : std::clamp(l.highlight + step, 0, Count(l) - 1);
-    l.highlight = to;
-    if (to != l.position)
-        Select(list, to);
-    else
-        l.text = EntryText(l, to);
+    if (!l.open && focus_ != list)
+        ClickIntoField(list);
+    const int from = l.open ? l.highlight : l.position;
+    const int to = from < 0 ? 0 : std::clamp(from + step, 0, Count(l) - 1);
+    Select(list, to);
+    if (l.open)
+        l.highlight = to;
 }
 
-// With the list closed, the arrow keys and the wheel move one entry, and not past either end.
+// With the list closed, the wheel moves one entry, and not past either end.
 void WindowModel::Wheel(int list, int step) {
     const int to = lists_[list].position + step;
     if (to >= 0 && to < Count(lists_[list]) && to != lists_[list].position)
@@ -96,45 +122,62 @@ bool WindowModel::TypingInserts(const QString &keyText) {
            (c.isHighSurrogate() && keyText.size() > 1 && keyText[1].isLowSurrogate());
 }
 
-QString WindowModel::Inserted(const QString &text, const QString &insertion) {
-    return text + insertion.left(std::max<qsizetype>(0, MaxTextLength - text.size()));
+QString WindowModel::Inserted(int list, const QString &insertion) const {
+    const ListModel &l = lists_[list];
+    const QString kept = l.textSelected ? QString() : l.text;
+    return kept + insertion.left(std::max<qsizetype>(0, MaxTextLength - kept.size()));
 }
 
+// Typing goes where the keyboard is: into the open list's field, the focused field, or a field
+// clicked into first. A key replaces a selected text.
 void WindowModel::Type(int list, const QString &text, bool replacing) {
+    ReachField(list);
+    if (replacing)
+        lists_[list].textSelected = true;
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length =
             text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
                                                                                              : 1;
         const QString key = text.mid(i, length);
         i += length;
-        if (!TypingInserts(key))
-            continue;
-        Edit(list, Inserted(replacing ? QString() : lists_[list].text, key));
-        replacing = false;
+        if (TypingInserts(key))
+            Edit(list, Inserted(list, key));
     }
 }
 
 void WindowModel::Paste(int list, const QString &text) {
+    ReachField(list);
     if (!text.isEmpty())
-        Edit(list, Inserted(lists_[list].text, text));
+        Edit(list, Inserted(list, text));
 }
 
 void WindowModel::Backspace(int list, int times) {
+    ReachField(list);
     for (int i = 0; i < times; ++i) {
         QString text = lists_[list].text;
         if (text.isEmpty())
             return;
-        const bool pair = text.size() > 1 && text.back().isLowSurrogate() &&
-                          text[text.size() - 2].isHighSurrogate();
-        text.chop(pair ? 2 : 1);
+        if (lists_[list].textSelected) {
+            text.clear();
+        } else {
+            const bool pair = text.size() > 1 && text.back().isLowSurrogate() &&
+                              text[text.size() - 2].isHighSurrogate();
+            text.chop(pair ? 2 : 1);
+        }
         Edit(list, text);
     }
+}
+
+void WindowModel::ReachField(int list) {
+    if (!lists_[list].open && focus_ != list)
+        ClickIntoField(list);
 }
 
 // The user changed the text: an open list selects the first entry it begins, a closed one none;
 // a value list previews the value.
 void WindowModel::Edit(int list, const QString &text) {
     ListModel &l = lists_[list];
+    l.textSelected = false;
     if (text == l.text)
         return;
     l.text = text;
@@ -152,11 +195,15 @@ void WindowModel::Edit(int list, const QString &text) {
     value_ = value ? FromUtf8(ValueText(*value, ".")) : QString();
 }
 
+// Enter chooses the highlighted entry of the open list, or just closes a list with none.
 void WindowModel::Enter() {
     const int list = OpenList();
-    if (list < 0 || lists_[list].highlight < 0)
+    if (list < 0)
         return;
-    ChooseWithMouse(list, lists_[list].highlight);
+    if (lists_[list].highlight < 0)
+        lists_[list].open = false;
+    else
+        ChooseWithMouse(list, lists_[list].highlight);
 }
 
 void WindowModel::Escape() {
@@ -164,7 +211,15 @@ void WindowModel::Escape() {
         l.open = false;
 }
 
+// The keyboard goes round OK, CB2, CB3, "SALIR  ", CB1 and CB4.
+void WindowModel::Tab() {
+    static constexpr int Order[] = {OKButton, 1, 2, EscButton, 0, 3};
+    const auto at = std::find(std::begin(Order), std::end(Order), focus_);
+    MoveFocus(at + 1 == std::end(Order) ? Order[0] : *(at + 1), true);
+}
+
 void WindowModel::PressOK() {
+    MoveFocus(OKButton, false);
     const auto tolerance = ToleranceTextFor(static_cast<ListPosition>(lists_[3].position));
     const auto result = ResultText(static_cast<ListPosition>(lists_[0].position),
                                    static_cast<ListPosition>(lists_[1].position),

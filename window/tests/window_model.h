@@ -15,6 +15,7 @@ struct ListModel {
     colorcode::BandTable table;
     int position = -1;
     QString text{};
+    bool textSelected = false; // the whole text is selected, so typing replaces it
     bool open = false;
     int highlight = -1; // the entry marked in the open list
     colorcode::ColorValue band = 0;
@@ -31,6 +32,9 @@ public:
     const QString &Value() const { return value_; }
     const QString &Tolerance() const { return tolerance_; }
     int OpenList() const; // -1 when every list is closed
+    // The control with the keyboard: a list's index, or one of the buttons.
+    static constexpr int OKButton = -1, EscButton = -2;
+    int Focus() const { return focus_; }
 
     void ChooseWithMouse(int list, int row);
     void Open(int list);
@@ -41,6 +45,7 @@ public:
     void Backspace(int list, int times);
     void Enter();
     void Escape();
+    void Tab();
     void PressOK();
 
     // Whether a key press carrying this text inserts it into a text field.
@@ -49,10 +54,14 @@ public:
 private:
     void Select(int list, int position); // a choice: shows the entry and raises Click
     void Edit(int list, const QString &text);
-    static QString Inserted(const QString &text, const QString &insertion);
+    void MoveFocus(int control, bool byTab);
+    void ClickIntoField(int list); // the cursor goes to the end of the text
+    void ReachField(int list);
+    QString Inserted(int list, const QString &insertion) const; // the text after typing it
 
     std::array<ListModel, 4> lists_;
     QString value_, tolerance_;
+    int focus_ = OKButton;
 };
 
 } // namespace window
