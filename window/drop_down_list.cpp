@@ -1,10 +1,12 @@
 #include "drop_down_list.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace window {
 
@@ -35,7 +37,7 @@ DropDownList::DropDownList(QWidget *parent) : QComboBox(parent) {
     connect(lineEdit(), &QLineEdit::textEdited, this, &DropDownList::onTextEdited);
     // A choice with the mouse, the wheel or Enter; QComboBox has already shown the entry's text.
     connect(this, &QComboBox::activated, this, [this] {
-        lineEdit()->selectAll();
+        withoutSelectionEvents([this] { lineEdit()->selectAll(); });
         emit Click();
     });
 }
@@ -47,9 +49,11 @@ void DropDownList::showPopup() {
     const int position = firstEntryBeginningWith(currentText());
     if (position >= 0) {
         setCurrentIndex(position);
-        setEditText(itemText(position));
+        if (currentText() != itemText(position))
+            setEditText(itemText(position));
     }
     view()->installEventFilter(this);
+    view()->window()->installEventFilter(this);
     if (popupDelegate_ && itemDelegate() != popupDelegate_)
         setItemDelegate(popupDelegate_);
     QComboBox::showPopup();
@@ -58,7 +62,7 @@ void DropDownList::showPopup() {
     // arrow key would step from there; once set through the view, the highlight stays.
     view()->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
     if (position >= 0)
-        lineEdit()->selectAll();
+        withoutSelectionEvents([this] { lineEdit()->selectAll(); });
 }
 
 void DropDownList::SetPopupDelegate(QAbstractItemDelegate *delegate) {
@@ -80,12 +84,46 @@ colorcode::ListPosition DropDownList::ListIndex() const {
 }
 
 void DropDownList::SetListIndex(colorcode::ListPosition position) {
-    setCurrentIndex(position);
-    if (position >= 0) {
-        setEditText(itemText(position));
-        lineEdit()->selectAll();
-    }
+    if (position >= 0)
+        showEntry(position);
+    else
+        setCurrentIndex(position);
     emit Click();
+}
+
+// Selects the entry and shows its text, wholly selected. QComboBox writes the text only when the
+// position changes; writing it once more would make screen readers hear it twice.
+void DropDownList::showEntry(int position) {
+    withoutSelectionEvents([&] {
+        setCurrentIndex(position);
+        if (currentText() != itemText(position))
+            setEditText(itemText(position));
+        lineEdit()->selectAll();
+    });
+}
+
+namespace {
+
+QAccessible::UpdateHandler platformUpdates = nullptr;
+
+void AllButSelectionEvents(QAccessibleEvent *event) {
+    if (event->type() == QAccessible::TextSelectionChanged ||
+        event->type() == QAccessible::TextCaretMoved)
+        return;
+    QAccessible::installUpdateHandler(platformUpdates);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(AllButSelectionEvents);
+}
+
+} // namespace
+
+// The text of a choice is selected only so that typing replaces it. Screen readers compare each
+// selection or cursor move they are told of with the last, and would follow every entry they read
+// with "selected", "unselected" or a stray letter; so they are not told of these.
+void DropDownList::withoutSelectionEvents(const std::function<void()> &change) {
+    platformUpdates = QAccessible::installUpdateHandler(AllButSelectionEvents);
+    change();
+    QAccessible::installUpdateHandler(platformUpdates);
 }
 
 // The arrow keys choose the next or previous entry, or the first when none is selected; at either
@@ -137,7 +175,18 @@ int DropDownList::firstEntryBeginningWith(const QString &text) const {
 bool DropDownList::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress && qobject_cast<QAbstractItemView *>(watched))
         return handlePopupKey(static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::MouseButtonPress && watched == view()->window())
+        keepFieldOnClosingClick(*view()->window(), static_cast<QMouseEvent *>(event));
     return QComboBox::eventFilter(watched, event);
+}
+
+// A click into the text field closes the open list and does no more: the field keeps its
+// selection, so that typing still replaces the entry. QComboBox would pass the click on to the
+// field, which would put the cursor there.
+void DropDownList::keepFieldOnClosingClick(QWidget &popup, QMouseEvent *click) {
+    const QPoint at = lineEdit()->mapFromGlobal(click->globalPosition().toPoint());
+    if (lineEdit()->rect().contains(at))
+        popup.setAttribute(Qt::WA_NoMouseReplay);
 }
 
 // With the list open, the keys reach the list first. The arrow keys choose entries; the keys that
@@ -164,9 +213,13 @@ bool DropDownList::handlePopupKey(QKeyEvent *key) {
         return true;
     case Qt::Key_Escape:
     case Qt::Key_F4:
+        return false;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return false;
+        // Tab closes the list, choosing nothing, and goes on to the next control.
+        hidePopup();
+        focusNextPrevChild(key->key() == Qt::Key_Tab);
+        return true;
     default:
         QCoreApplication::sendEvent(lineEdit(), key);
         return true;
@@ -184,9 +237,7 @@ void DropDownList::step(int from, int rows) {
     if (count() == 0)
         return;
     const int to = from < 0 ? 0 : std::clamp(from + rows, 0, count() - 1);
-    setCurrentIndex(to);
-    setEditText(itemText(to));
-    lineEdit()->selectAll();
+    showEntry(to);
     emit Click();
 }
 

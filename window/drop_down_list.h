@@ -49,8 +49,11 @@ protected:
 private:
     void onTextEdited(const QString &text);
     bool handlePopupKey(QKeyEvent *key);
+    void keepFieldOnClosingClick(QWidget &popup, QMouseEvent *click);
     void stepInPopup(int rows);
     void step(int from, int rows);
+    void showEntry(int position);
+    void withoutSelectionEvents(const std::function<void()> &change);
     void selectKeepingText(int position);
     void keepingText(const std::function<void()> &change);
     int firstEntryBeginningWith(const QString &text) const;

@@ -94,7 +94,7 @@ public:
 
 private:
     Action WhileOpen(int list) {
-        switch (Pick(9)) {
+        switch (Pick(10)) {
         case 0:
             return {Action::Mouse, list, Pick(list == 3 ? 5 : 10)};
         case 1:
@@ -110,6 +110,8 @@ private:
             return {Action::Paste, list, 0, Pieces[Pick(int(Pieces.size()))]};
         case 7:
             return {Action::Enter};
+        case 8:
+            return {Action::Tab};
         default:
             return {Action::Escape};
         }

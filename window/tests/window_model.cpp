@@ -211,8 +211,10 @@ void WindowModel::Escape() {
         l.open = false;
 }
 
-// The keyboard goes round OK, CB2, CB3, "SALIR  ", CB1 and CB4.
+// The keyboard goes round OK, CB2, CB3, "SALIR  ", CB1 and CB4; an open list closes, choosing
+// nothing.
 void WindowModel::Tab() {
+    Escape();
     static constexpr int Order[] = {OKButton, 1, 2, EscButton, 0, 3};
     const auto at = std::find(std::begin(Order), std::end(Order), focus_);
     MoveFocus(at + 1 == std::end(Order) ? Order[0] : *(at + 1), true);
