@@ -1,7 +1,9 @@
 // Feeds arbitrary doubles and list positions to ValueText and ResultText: neither may crash, and
-// every text must read back as the value rounded to 15 significant digits.
+// every text must read back as the value rounded to 15 significant digits. The whole input is also
+// pasted as text: it gives bands in range or a reason, and the bands' value pastes back as itself.
 // Input: an 8-byte double, three 16-bit positions and a byte choosing the decimal separator.
 
+#include "pasted_value.h"
 #include "resistance.h"
 #include "value_text.h"
 
@@ -68,6 +70,22 @@ void CheckResultText(colorcode::ListPosition first, colorcode::ListPosition seco
     Require(ReadBack(digits, separator) == *value, "reads back exactly");
 }
 
+void CheckPastedValue(std::string_view text) {
+    const colorcode::PastedValue pasted = colorcode::ReadPastedValue(text, ",");
+    Require(pasted.reading.has_value() == pasted.refusal.empty(), "a reading or a reason");
+    if (!pasted.reading)
+        return;
+    const colorcode::BandReading &r = *pasted.reading;
+    Require(r.first >= 0 && r.first <= 9 && r.second >= 0 && r.second <= 9 && r.zeros >= 0 &&
+                r.zeros <= 9,
+            "digit positions in range");
+    Require(!r.tolerance || (*r.tolerance >= 0 && *r.tolerance <= 4), "a tolerance in range");
+    const auto value = colorcode::ResistanceValue(r.first, r.second, r.zeros);
+    const auto again = colorcode::ReadPastedValue(colorcode::ValueText(*value, "."), ",").reading;
+    Require(again && colorcode::ResistanceValue(again->first, again->second, again->zeros) == value,
+            "the bands' value pastes back as itself");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -80,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view separators[] = {".", ",", "", "\u066B"};
     const std::string_view separator = separators[input[14] % 4];
 
+    CheckPastedValue(std::string_view(reinterpret_cast<const char *>(data), size));
     CheckValueText(value, separator);
     CheckResultText(positions[0], positions[1], positions[2], separator);
     // Small positions reach the window's range often enough to matter.

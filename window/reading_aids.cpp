@@ -7,7 +7,9 @@
 #include "qt_text.h"
 #include "reading_text.h"
 #include "resistance.h"
+#include "standard_series.h"
 #include "swatch_delegate.h"
+#include "value_paste.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -118,6 +120,7 @@ public:
         connect(copy, &QAction::triggered, this, &ReadingAids::CopyResult);
         form.addAction(copy);
         copy_ = copy;
+        paste_ = AddValuePaste(form);
         form.installEventFilter(this);
 
         auto &ok = ControlNamed<QPushButton>(form, "OK");
@@ -165,6 +168,7 @@ private:
             auto *panelMenu = new QMenu(&form_);
             panelMenu->setAttribute(Qt::WA_DeleteOnClose);
             panelMenu->addAction(copy_);
+            panelMenu->addAction(paste_);
             panelMenu->popup(menu->globalPos());
             return true;
         }
@@ -197,6 +201,7 @@ private:
 
     QWidget &form_;
     QAction *copy_ = nullptr;
+    QAction *paste_ = nullptr;
     QWidget *announcement_ = nullptr;
     QString panelBeforeOk_;
 };
@@ -218,7 +223,7 @@ QString ResultTooltip(const QWidget &form) {
     const QString shownTolerance = ControlNamed<QLabel>(form, "Label8").text();
     if (const auto tolerance = ToleranceShownAs(shownTolerance.toStdString()))
         tip += "\n" + ToQString(ToleranceRangeText(*value, tolerance->percent, DecimalSeparator()));
-    return tip;
+    return tip + "\n" + ToQString(StandardSeriesText(*value, DecimalSeparator()));
 }
 
 void AddReadingAids(QWidget &form) {

@@ -12,7 +12,8 @@ void AddReadingAids(QWidget &form);
 // What the result panel shows, as plain text ("4700 Ω ± 5 %"); empty when it shows no value.
 QString ShownResult(const QWidget &form);
 
-// The panel's tooltip: the value with an SI prefix and, with a tolerance shown, its range.
+// The panel's tooltip: the value with an SI prefix, with a tolerance shown its range, and the
+// standard series that hold the value.
 QString ResultTooltip(const QWidget &form);
 
 } // namespace window

@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -20,16 +22,33 @@ namespace {
 const QString ListNames[] = {"CB1", "CB2", "CB3", "CB4"};
 
 struct Action {
-    enum Kind { Mouse, Open, Arrow, Wheel, Type, Retype, Paste, Backspace, Enter, Escape, Tab, OK };
+    enum Kind {
+        Mouse,
+        Open,
+        Arrow,
+        Wheel,
+        Type,
+        Retype,
+        Paste,
+        Backspace,
+        Enter,
+        Escape,
+        Tab,
+        OK,
+        PasteValue
+    };
     Kind kind;
     int list = 0;
     int number = 0;
     QString text{};
+    // For PasteValue: the positions the text stands for (the tolerance's -1 when it gives none),
+    // or none when it is no value the bands show.
+    std::optional<std::array<int, 4>> bands{};
 
     QString Describe() const {
-        static const char *const Names[] = {"mouse", "open",   "arrow", "wheel",
-                                            "type",  "retype", "paste", "backspace",
-                                            "Enter", "Escape", "Tab",   "OK"};
+        static const char *const Names[] = {"mouse",  "open",  "arrow",      "wheel", "type",
+                                            "retype", "paste", "backspace",  "Enter", "Escape",
+                                            "Tab",    "OK",    "paste value"};
         QString shown = text.size() > 40
                             ? text.left(20) + QStringLiteral("…(%1 characters)").arg(text.size())
                             : text;
@@ -37,6 +56,8 @@ struct Action {
         for (QChar c : shown)
             escaped += c.isPrint() ? QString(c)
                                    : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
+        if (kind == PasteValue)
+            return QStringLiteral("paste value \"%1\"").arg(escaped);
         if (kind >= Enter)
             return Names[kind];
         return QStringLiteral("%1 %2 %3 \"%4\"")
@@ -65,7 +86,7 @@ public:
             return WhileOpen(open);
         // Often the list that has the keyboard: choosing, then typing over the choice.
         const int list = model.Focus() >= 0 && Pick(2) ? model.Focus() : Pick(4);
-        switch (Pick(12)) {
+        switch (Pick(13)) {
         case 0:
         case 1:
             return {Action::Mouse, list, Pick(static_cast<int>(model.Lists()[list].table.size()))};
@@ -87,6 +108,8 @@ public:
             return {Pick(2) ? Action::Enter : Action::Escape};
         case 10:
             return {Action::Tab};
+        case 11:
+            return PastedValue();
         default:
             return {Action::OK};
         }
@@ -138,6 +161,40 @@ private:
         return start;
     }
 
+    // A value written as people write it, made from the bands it stands for; or a text that is
+    // no value the bands show.
+    Action PastedValue() {
+        static const QStringList Refused{"",     "4,75k",        "4R7", "100G",
+                                         "1e3",  "NaN",          "-47", "4k7k",
+                                         "\x01", "\u0664\u0667", "k",   "47 \u00B1 3 %"};
+        if (Pick(4) == 0)
+            return {Action::PasteValue, 0, 0, Refused[Pick(int(Refused.size()))]};
+        const int first = Pick(10), second = Pick(10), zeros = first == 0 ? 0 : Pick(10);
+        const int tolerance = Pick(2) ? Pick(5) : -1;
+        QString text;
+        if (first == 0) {
+            text = QString::number(second) + (Pick(2) ? "R" : "");
+        } else if (Pick(2)) {
+            text = QString::number(first * 10 + second) + QString(zeros, '0');
+        } else {
+            // The prefix's letter stands for the decimal separator where the value has one.
+            const int group = (zeros + 1) / 3, shift = zeros - 3 * group;
+            const QString letter = QString("rkmg")[group];
+            const QString digits = QString::number(first * 10 + second) + (shift > 0 ? "0" : "");
+            text = shift < 0 ? digits.left(1) + letter + digits.mid(1) : digits + letter;
+            if (Pick(2))
+                text = text.toUpper();
+        }
+        if (Pick(2))
+            text += Pick(2) ? " \u03A9" : "ohms";
+        if (tolerance >= 0)
+            text += " \u00B1 " +
+                    QString::number(
+                        colorcode::ToleranceBands[std::size_t(tolerance)].tolerance->percent) +
+                    " %";
+        return {Action::PasteValue, 0, 0, text, std::array{first, second, zeros, tolerance}};
+    }
+
     QString Pasted() {
         if (Pick(20) == 0)
             return QString(1 << 20, QChar('7')) + Text();
@@ -172,6 +229,8 @@ void ApplyToModel(WindowModel &model, const Action &a) {
         return model.Tab();
     case Action::OK:
         return model.PressOK();
+    case Action::PasteValue:
+        return model.PasteValue(a.bands);
     }
 }
 
@@ -201,6 +260,8 @@ void ApplyToWindow(const UserDriver &user, const Action &a) {
         return user.Do("Tab");
     case Action::OK:
         return user.Do("OK");
+    case Action::PasteValue:
+        return user.PasteValue(a.text);
     }
 }
 

@@ -184,32 +184,37 @@ private slots:
         QTest::addColumn<QString>("tooltip");
         QTest::addColumn<QString>("copied");
         const QLocale c = QLocale::c(), spanish(QLocale::Spanish, QLocale::Spain);
+        const QString InE6 = "\nserie E6 (tambi\u00E9n E12 y E24)";
         QTest::newRow("nothing shown") << QStringList{} << c << ""
                                        << "";
         QTest::newRow("OK at start")
-            << QStringList{"OK"} << c << "0 " + Ohm + "\nde 0 " + Ohm + " a 0 " + Ohm
+            << QStringList{"OK"} << c
+            << "0 " + Ohm + "\nde 0 " + Ohm + " a 0 " + Ohm + "\nno normalizado"
             << "0 " + Ohm + " " + PlusMinus + " 10 %";
-        QTest::newRow("4700 at 5 percent") << FourSevenHundredAtFivePercent << c
-                                           << "4.7 k" + Ohm + "\nde 4465 " + Ohm + " a 4935 " + Ohm
-                                           << "4700 " + Ohm + " " + PlusMinus + " 5 %";
+        QTest::newRow("4700 at 5 percent")
+            << FourSevenHundredAtFivePercent << c
+            << "4.7 k" + Ohm + "\nde 4465 " + Ohm + " a 4935 " + Ohm + InE6
+            << "4700 " + Ohm + " " + PlusMinus + " 5 %";
         QTest::newRow("the locale's separator")
             << FourSevenHundredAtFivePercent << spanish
-            << "4,7 k" + Ohm + "\nde 4465 " + Ohm + " a 4935 " + Ohm
+            << "4,7 k" + Ohm + "\nde 4465 " + Ohm + " a 4935 " + Ohm + InE6
             << "4700 " + Ohm + " " + PlusMinus + " 5 %";
         QTest::newRow("a fractional range")
             << QStringList{"CB1 mouse 1", "CB4 mouse 4", "OK"} << spanish
-            << "10 " + Ohm + "\nde 9,5 " + Ohm + " a 10,5 " + Ohm
+            << "10 " + Ohm + "\nde 9,5 " + Ohm + " a 10,5 " + Ohm + InE6
             << "10 " + Ohm + " " + PlusMinus + " 5 %";
         QTest::newRow("the largest reading")
             << QStringList{"CB1 mouse 9", "CB2 mouse 9", "CB3 mouse 9", "CB4 mouse 0", "OK"} << c
-            << "99 G" + Ohm + "\nde 79200000000 " + Ohm + " a 118800000000 " + Ohm
+            << "99 G" + Ohm + "\nde 79200000000 " + Ohm + " a 118800000000 " + Ohm +
+                   "\nno normalizado; E24 m\u00E1s cercano: 100 G" + Ohm
             << "99000000000 " + Ohm + " " + PlusMinus + " 20 %";
         QTest::newRow("a preview with no tolerance shown")
             << QStringList{"CB1 mouse 4", "CB2 mouse 7", "CB3 open", "CB3 retype r"} << c
-            << "4.7 k" + Ohm << "4700 " + Ohm;
+            << "4.7 k" + Ohm + InE6 << "4700 " + Ohm;
         QTest::newRow("a preview after OK keeps the tolerance shown")
             << QStringList{"CB4 mouse 1", "OK", "CB1 open", "CB1 retype Am"} << c
-            << "40 " + Ohm + "\nde 39.6 " + Ohm + " a 40.4 " + Ohm
+            << "40 " + Ohm + "\nde 39.6 " + Ohm + " a 40.4 " + Ohm +
+                   "\nno normalizado; E24 m\u00E1s cercano: 39 " + Ohm
             << "40 " + Ohm + " " + PlusMinus + " 1 %";
         QTest::newRow("a preview of nothing") << QStringList{"OK", "CB2 type x"} << c << ""
                                               << "";
@@ -249,8 +254,9 @@ private slots:
         QApplication::sendEvent(tolerance, &menuEvent);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().size(), 2);
         QCOMPARE(menu->actions().front()->text(), "Copiar");
+        QCOMPARE(menu->actions().back()->text(), "Pegar valor");
         menu->actions().front()->trigger();
         menu->close();
         QCOMPARE(QApplication::clipboard()->text(), "4700 " + Ohm + " " + PlusMinus + " 5 %");

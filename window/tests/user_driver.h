@@ -110,6 +110,13 @@ public:
         Key(Qt::Key_V, Qt::ControlModifier);
     }
 
+    // Ctrl+V with the keyboard on OK, outside every text field.
+    void PasteValue(const QString &text) const {
+        QApplication::clipboard()->setText(text);
+        form_.findChild<QPushButton *>("OK")->setFocus();
+        QTest::keyClick(&form_, Qt::Key_V, Qt::ControlModifier);
+    }
+
     void Backspace(DropDownList &list, int times) const {
         Focus(list);
         for (int i = 0; i < times; ++i)

@@ -233,3 +233,17 @@ void WindowModel::PressOK() {
 }
 
 } // namespace window
+
+namespace window {
+
+void WindowModel::PasteValue(const std::optional<std::array<int, 4>> &bands) {
+    MoveFocus(OKButton, false);
+    if (!bands)
+        return;
+    for (int list = 0; list < 4; ++list)
+        if ((*bands)[list] >= 0)
+            Select(list, (*bands)[list]);
+    PressOK();
+}
+
+} // namespace window

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace window {
 
@@ -47,6 +48,8 @@ public:
     void Escape();
     void Tab();
     void PressOK();
+    // The lists set to the bands of a pasted value, then OK; none changes nothing.
+    void PasteValue(const std::optional<std::array<int, 4>> &bands);
 
     // Whether a key press carrying this text inserts it into a text field.
     static bool TypingInserts(const QString &keyText);
