@@ -75,7 +75,8 @@ def main():
         session.xdotool("key", "Escape")
         session.xdotool("mousemove", "--window", window, 200, 205)
         time.sleep(1.5)
-        save_png(session, root.id, origin.x, origin.y, geometry.width, 260,
+        # The tooltip's three lines reach a little below the window.
+        save_png(session, root.id, origin.x, origin.y, geometry.width, 290,
                  os.path.join(HERE, "tooltip.png"))
     finally:
         program.kill()
