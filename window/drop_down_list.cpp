@@ -42,7 +42,6 @@ DropDownList::DropDownList(QWidget *parent) : QComboBox(parent) {
     });
 }
 
-// The list's popup is made on first use, not at start-up; it reaches this filter before its own.
 // Opening the list takes the first entry that begins with the field's text, if any, and shows it
 // whole and selected, so that typing replaces it; that is no choice, so it raises no Click.
 void DropDownList::showPopup() {
@@ -52,6 +51,8 @@ void DropDownList::showPopup() {
         if (currentText() != itemText(position))
             setEditText(itemText(position));
     }
+    // The list's popup is made on first use, not at start-up; it reaches this filter before its
+    // own.
     view()->installEventFilter(this);
     view()->window()->installEventFilter(this);
     if (popupDelegate_ && itemDelegate() != popupDelegate_)
