@@ -1,6 +1,7 @@
 """Runs the real resistor-code under valgrind's memcheck in a real X window through a scripted
 session (choices with keys, typing, OK, closing from the frame): no memory errors and no block
-definitely lost. The only suppression is for a known false report inside libxcb (valgrind.supp).
+definitely lost. The suppressions (valgrind.supp) are for a known false report inside libxcb and
+for Qt's D-Bus thread, which Qt's shutdown leaves undeleted when it has not finished in time.
 
 Usage: memcheck_test.py PATH_TO_RESISTOR_CODE
 """
