@@ -46,11 +46,8 @@ DropDownList::DropDownList(QWidget *parent) : QComboBox(parent) {
 // whole and selected, so that typing replaces it; that is no choice, so it raises no Click.
 void DropDownList::showPopup() {
     const int position = firstEntryBeginningWith(currentText());
-    if (position >= 0) {
-        setCurrentIndex(position);
-        if (currentText() != itemText(position))
-            setEditText(itemText(position));
-    }
+    if (position >= 0)
+        selectShowingText(position);
     // The list's popup is made on first use, not at start-up; it reaches this filter before its
     // own.
     view()->installEventFilter(this);
@@ -92,13 +89,18 @@ void DropDownList::SetListIndex(colorcode::ListPosition position) {
     emit Click();
 }
 
-// Selects the entry and shows its text, wholly selected. QComboBox writes the text only when the
-// position changes; writing it once more would make screen readers hear it twice.
+// QComboBox writes the entry's text only when the position changes; writing it once more would
+// make screen readers hear it twice.
+void DropDownList::selectShowingText(int position) {
+    setCurrentIndex(position);
+    if (currentText() != itemText(position))
+        setEditText(itemText(position));
+}
+
+// Selects the entry and shows its text, wholly selected.
 void DropDownList::showEntry(int position) {
     withoutSelectionEvents([&] {
-        setCurrentIndex(position);
-        if (currentText() != itemText(position))
-            setEditText(itemText(position));
+        selectShowingText(position);
         lineEdit()->selectAll();
     });
 }

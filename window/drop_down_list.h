@@ -17,8 +17,7 @@ namespace window {
 // - typing with the list closed selects nothing, and the typed text stays in the field;
 // - typing with the list open edits the field and selects the first entry that begins with the
 //   text, ignoring case;
-// - the arrow keys choose an entry, open or closed, and every step raises Click, even at either
-// end;
+// - the arrow keys choose an entry, open or closed, and every step raises Click, even at an end;
 // - opening the list selects the first entry that begins with the text, if any, and shows it;
 // - a chosen entry's text is shown wholly selected, so that typing replaces it;
 // - typed text is never completed, inserted, or turned into a selection by Enter or focus-out.
@@ -52,6 +51,7 @@ private:
     void keepFieldOnClosingClick(QWidget &popup, QMouseEvent *click);
     void stepInPopup(int rows);
     void step(int from, int rows);
+    void selectShowingText(int position);
     void showEntry(int position);
     void withoutSelectionEvents(const std::function<void()> &change);
     void selectKeepingText(int position);
