@@ -36,8 +36,10 @@ DropDownList::DropDownList(QWidget *parent) : QComboBox(parent) {
 
     connect(lineEdit(), &QLineEdit::textEdited, this, &DropDownList::onTextEdited);
     // A choice with the mouse, the wheel or Enter; QComboBox has already shown the entry's text.
+    // Like the platform's list, a field without the keyboard shows no selection.
     connect(this, &QComboBox::activated, this, [this] {
-        withoutSelectionEvents([this] { lineEdit()->selectAll(); });
+        if (hasFocus())
+            withoutSelectionEvents([this] { lineEdit()->selectAll(); });
         emit Click();
     });
 }
@@ -81,11 +83,15 @@ colorcode::ListPosition DropDownList::ListIndex() const {
     return static_cast<colorcode::ListPosition>(currentIndex());
 }
 
+// A list chosen from code while the keyboard is elsewhere (at start-up, by a pasted value) shows
+// its text unselected, as the platform's list does.
 void DropDownList::SetListIndex(colorcode::ListPosition position) {
-    if (position >= 0)
+    if (position < 0)
+        setCurrentIndex(position);
+    else if (hasFocus())
         showEntry(position);
     else
-        setCurrentIndex(position);
+        selectShowingText(position);
     emit Click();
 }
 

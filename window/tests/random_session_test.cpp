@@ -273,24 +273,25 @@ QString FocusName(int control) {
     return ListNames[control];
 }
 
-// Where the keyboard is, and what of the text field there is selected.
+// Where the keyboard is, and what of each text field is selected.
 QString FocusDifference(const Form1 &form, const WindowModel &model) {
-    const int focus = model.OpenList() >= 0 ? model.OpenList() : model.Focus();
+    // An open list holds the keyboard in its popup.
     if (model.OpenList() < 0) {
         QWidget *widget = QApplication::focusWidget();
         const QString name = widget ? widget->objectName() : QString();
-        if (name != FocusName(focus))
-            return QStringLiteral("focus on \"%1\", expected %2").arg(name, FocusName(focus));
+        if (name != FocusName(model.Focus()))
+            return QStringLiteral("focus on \"%1\", expected %2")
+                .arg(name, FocusName(model.Focus()));
     }
-    if (focus < 0)
-        return {};
-    const ListModel &expected = model.Lists()[focus];
-    const QString selected =
-        form.findChild<DropDownList *>(ListNames[focus])->lineEdit()->selectedText();
-    if (selected != (expected.textSelected ? expected.text : QString()))
-        return QStringLiteral("%1 selected \"%2\", expected %3")
-            .arg(ListNames[focus], selected.left(60),
-                 expected.textSelected ? "the whole text" : "nothing");
+    for (int list = 0; list < 4; ++list) {
+        const ListModel &expected = model.Lists()[list];
+        const QString selected =
+            form.findChild<DropDownList *>(ListNames[list])->lineEdit()->selectedText();
+        if (selected != (expected.textSelected ? expected.text : QString()))
+            return QStringLiteral("%1 selected \"%2\", expected %3")
+                .arg(ListNames[list], selected.left(60),
+                     expected.textSelected ? "the whole text" : "nothing");
+    }
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QToolTip>
@@ -118,6 +119,14 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(form->findChild<QWidget *>(bands[i])->palette().color(QPalette::Window).name(),
                      colours[i]);
+    }
+
+    // The keyboard stays on OK; a field without it shows no selection, as the platform's.
+    void thePastedListsShowNoSelection() {
+        QApplication::clipboard()->setText("4K7");
+        PressCtrl(Qt::Key_V);
+        for (const QString &name : Lists)
+            QCOMPARE(form->findChild<DropDownList *>(name)->lineEdit()->selectedText(), "");
     }
 
     void pastingWhatCtrlCCopiedGivesTheSameReading() {

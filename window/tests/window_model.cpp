@@ -52,7 +52,8 @@ void WindowModel::Select(int list, int position) {
     ListModel &l = lists_[list];
     l.position = position;
     l.text = EntryText(l, position);
-    l.textSelected = true;
+    // Shown only in a field with the keyboard, as the platform's list shows it.
+    l.textSelected = focus_ == list || l.open;
     if (const auto color = BandColorFor(l.table, static_cast<ListPosition>(position)))
         l.band = *color;
 }
