@@ -17,9 +17,10 @@ using namespace colorcode;
 
 namespace {
 
+// Beneath the panel's left end, so that it covers neither the result nor the window's edge.
 void ShowRefusal(QWidget &form, const QString &why) {
     QWidget &panel = ControlNamed(form, "Shape2");
-    QToolTip::showText(panel.mapToGlobal(panel.rect().center()), why, &panel);
+    QToolTip::showText(panel.mapToGlobal(panel.rect().bottomLeft()), why, &panel);
 }
 
 void PasteValue(QWidget &form) {
