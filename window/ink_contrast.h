@@ -2,14 +2,14 @@
 // where it reads on that fill, black where it does not. Contrast as WCAG 2 measures it.
 #pragma once
 
-#include <QColor>
+#include "types.h"
 
 namespace window {
 
 // From 1 (the same luminance) to 21 (black on white).
-double ContrastRatio(QColor a, QColor b);
+double ContrastRatio(colorcode::ColorValue a, colorcode::ColorValue b);
 
 // Text and lines must stand apart from their fill by 4.5:1, WCAG's level for normal text.
-QColor ReadableInk(QColor desktopInk, QColor fill);
+colorcode::ColorValue ReadableInk(colorcode::ColorValue desktopInk, colorcode::ColorValue fill);
 
 } // namespace window

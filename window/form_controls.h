@@ -1,0 +1,32 @@
+// What Form1's handlers do to the window, whichever toolkit shows it: fill a list, read or select
+// its position, write a label's text, paint a band, unload the window. Controls go by their names.
+#pragma once
+
+#include "types.h"
+
+#include <string>
+#include <string_view>
+
+namespace window {
+
+class FormControls {
+public:
+    // Appends an entry at the end of a list; it selects nothing.
+    virtual void AddItem(std::string_view list, std::string_view text) = 0;
+    virtual colorcode::ListPosition ListIndex(std::string_view list) const = 0;
+    // Selects as a user's choice does: the field shows the entry, and the list's Click handler
+    // runs before this returns.
+    virtual void SetListIndex(std::string_view list, colorcode::ListPosition position) = 0;
+    // UTF-8, shown as given, blanks included.
+    virtual void SetCaption(std::string_view label, std::string_view text) = 0;
+    virtual void SetBackColor(std::string_view label, colorcode::ColorValue color) = 0;
+    // Closes the window; with it the program ends.
+    virtual void Unload() = 0;
+    // The user's own, so that a value reads as the rest of their desktop writes numbers.
+    virtual std::string DecimalSeparator() const = 0;
+
+protected:
+    ~FormControls() = default;
+};
+
+} // namespace window

@@ -1,0 +1,62 @@
+#include "form1.h"
+
+#include "drop_down_list.h"
+#include "form_builder.h"
+#include "qt_color.h"
+#include "qt_text.h"
+#include "reading_aids.h"
+#include "resistor_icon.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace window {
+
+Form1::Form1(ReadingAids aids) {
+    BuildWindow(*this, Form1Window, Form1Controls, Form1TabOrder);
+    setWindowIcon(ResistorIcon());
+    for (const ControlDescription &d : Form1Controls) {
+        const std::string_view name = d.name;
+        if (d.kind == ControlKind::DropDownList) {
+            auto &list = ControlNamed<DropDownList>(*this, name);
+            connect(&list, &DropDownList::Click, this, [this, name] { handlers_.Click(name); });
+            connect(&list, &DropDownList::Change, this, [this, name] { handlers_.Change(name); });
+        } else if (d.kind == ControlKind::Button) {
+            connect(&ControlNamed<QPushButton>(*this, name), &QPushButton::clicked, this,
+                    [this, name] { handlers_.Click(name); });
+        }
+    }
+    handlers_.Form_Initialize();
+    if (aids == ReadingAids::On)
+        AddReadingAids(*this);
+}
+
+void Form1::AddItem(std::string_view list, std::string_view text) {
+    ControlNamed<DropDownList>(*this, list).AddItem(ToQString(text));
+}
+
+colorcode::ListPosition Form1::ListIndex(std::string_view list) const {
+    return ControlNamed<DropDownList>(*this, list).ListIndex();
+}
+
+void Form1::SetListIndex(std::string_view list, colorcode::ListPosition position) {
+    ControlNamed<DropDownList>(*this, list).SetListIndex(position);
+}
+
+void Form1::SetCaption(std::string_view label, std::string_view text) {
+    ControlNamed<QLabel>(*this, label).setText(ToQString(text));
+}
+
+void Form1::SetBackColor(std::string_view label, colorcode::ColorValue color) {
+    SetBackground(ControlNamed(*this, label), ToQColor(color));
+}
+
+void Form1::Unload() {
+    close();
+}
+
+std::string Form1::DecimalSeparator() const {
+    return window::DecimalSeparator();
+}
+
+} // namespace window

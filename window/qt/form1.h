@@ -1,0 +1,31 @@
+// The program's one window on Qt: built from its description, with Form1's shared handlers wired
+// to the lists' and buttons' signals. Handlers keep nothing between events.
+#pragma once
+
+#include "form1_handlers.h"
+#include "form_controls.h"
+
+#include <QWidget>
+
+namespace window {
+
+// The reading aids add help without changing what the window shows; Off leaves the window bare.
+enum class ReadingAids { On, Off };
+
+class Form1 : public QWidget, private FormControls {
+public:
+    explicit Form1(ReadingAids aids = ReadingAids::On);
+
+private:
+    void AddItem(std::string_view list, std::string_view text) override;
+    colorcode::ListPosition ListIndex(std::string_view list) const override;
+    void SetListIndex(std::string_view list, colorcode::ListPosition position) override;
+    void SetCaption(std::string_view label, std::string_view text) override;
+    void SetBackColor(std::string_view label, colorcode::ColorValue color) override;
+    void Unload() override;
+    std::string DecimalSeparator() const override;
+
+    Form1Handlers handlers_{*this};
+};
+
+} // namespace window
