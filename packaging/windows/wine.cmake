@@ -1,12 +1,6 @@
-# Runs this build's Windows programs under Wine: the icon tool while building, the tests under
-# CTest. The DLLs they load come from the Windows Qt and the compiler's runtime folders.
+# Runs this build's Windows programs under Wine: the tests under CTest. They are linked
+# statically, so Wine needs no path to DLLs of ours.
 find_program(WINE wine REQUIRED)
-set(MINGW_RUNTIME_PATH)
-foreach(dll IN LISTS MINGW_RUNTIME_DLLS)
-    get_filename_component(folder ${dll} DIRECTORY)
-    list(APPEND MINGW_RUNTIME_PATH ${folder})
-endforeach()
-list(REMOVE_DUPLICATES MINGW_RUNTIME_PATH)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${CMAKE_BINARY_DIR}/wine-run
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                 WORLD_READ WORLD_EXECUTE @ONLY)
