@@ -1,0 +1,420 @@
+#include "native_form.h"
+
+#include "graphic_items.h"
+#include "list_entry.h"
+#include "pixel_layout.h"
+#include "reading_aids.h"
+#include "screen_dpi.h"
+#include "wide_text.h"
+
+#include <commctrl.h>
+
+#include <utility>
+
+namespace window::win32 {
+
+namespace {
+
+constexpr wchar_t ClassName[] = L"ResistorCodeForm";
+
+// The standard resizable frame with the system menu and minimize and close buttons, and no
+// maximize button; the lists and buttons are windows of their own, never painted over.
+constexpr DWORD FrameStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+// The lists draw their entries (the reading aids paint colour swatches in them) and keep the
+// platform combo box's behaviour otherwise: an editable field, entries in the order appended.
+constexpr DWORD ListStyle = CBS_DROPDOWN | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL;
+
+// Ids clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and Escape: neither
+// button is the window's default or cancel button.
+constexpr UINT FirstControlId = 1000;
+
+// Room in the open list for the ten entries of the digit lists, all in view.
+constexpr int OpenListRows = 10;
+
+HICON ProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                         GetSystemMetrics(widthMetric),
+                                         GetSystemMetrics(heightMetric), LR_SHARED));
+}
+
+void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof form;
+    form.lpfnWndProc = procedure;
+    form.hInstance = instance;
+    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    form.hIcon = ProgramIcon(instance, SM_CXICON, SM_CYICON);
+    form.hIconSm = ProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
+    form.lpszClassName = ClassName;
+    RegisterClassExW(&form);
+}
+
+HWND CreateControl(const ControlDescription &d, UINT id, HWND parent, HINSTANCE instance) {
+    const bool list = d.kind == ControlKind::DropDownList;
+    const std::wstring text = Wide(d.text);
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (list ? ListStyle : BS_PUSHBUTTON);
+    return CreateWindowExW(0, list ? WC_COMBOBOXW : WC_BUTTONW, text.c_str(), style, 0, 0, 0, 0,
+                           parent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), instance,
+                           nullptr);
+}
+
+int Width(const RECT &box) {
+    return box.right - box.left;
+}
+int Height(const RECT &box) {
+    return box.bottom - box.top;
+}
+
+// A closed list is as high as described: the field's height is the list's less its frame, and the
+// frame is the platform's, so it is measured rather than assumed.
+void FitList(HWND list, const RECT &box, HFONT font) {
+    const int entryHeight = EntryHeight(font);
+    SendMessageW(list, CB_SETITEMHEIGHT, 0, entryHeight);
+    // A combo box's height is that of its open list; the closed one follows from its field.
+    MoveWindow(list, box.left, box.top, Width(box), Height(box) + OpenListRows * entryHeight + 2,
+               TRUE);
+    RECT closed;
+    GetWindowRect(list, &closed);
+    const auto field = SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                 field + Height(box) - Height(closed));
+}
+
+// Paints the graphic items into a bitmap first, so that no item flickers on its way up.
+void PaintBuffered(HDC screen, const RECT &area, std::span<const FormItem> items,
+                   const FormFonts &fonts, UINT dpi) {
+    if (IsRectEmpty(&area))
+        return;
+    const HDC buffer = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, Width(area), Height(area));
+    const HGDIOBJ previous = SelectObject(buffer, bitmap);
+    SetViewportOrgEx(buffer, -area.left, -area.top, nullptr);
+    PaintGraphicItems(buffer, area, items, Form1Window, fonts, dpi);
+    BitBlt(screen, area.left, area.top, Width(area), Height(area), buffer, area.left, area.top,
+           SRCCOPY);
+    SelectObject(buffer, previous);
+    DeleteObject(bitmap);
+    DeleteDC(buffer);
+}
+
+} // namespace
+
+NativeForm::NativeForm(HINSTANCE instance) {
+    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&classes);
+    RegisterFormClass(instance, WindowProcedure);
+    const std::wstring caption = Wide(Form1Window.caption);
+    CreateWindowExW(0, ClassName, caption.c_str(), FrameStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
+    dpi_ = WindowDpi(window_);
+    fonts_ = std::make_unique<FormFonts>(Form1Controls, dpi_);
+    background_ = CreateSolidBrush(Form1Window.background);
+    BuildControls(instance);
+    handlers_.Form_Initialize();
+    aids_ = std::make_unique<ReadingAids>(*this);
+    CentreOnWorkArea();
+}
+
+NativeForm::~NativeForm() {
+    if (window_)
+        DestroyWindow(window_);
+    DeleteObject(background_);
+}
+
+void NativeForm::Show(int showCommand) {
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+}
+
+HWND NativeForm::ControlWindow(std::string_view name) const {
+    const FormItem *item = Find(name);
+    return item ? item->control : nullptr;
+}
+
+std::string_view NativeForm::NameOf(HWND control) const {
+    for (const FormItem &item : items_)
+        if (control && item.control == control)
+            return item.description->name;
+    return {};
+}
+
+std::string_view NativeForm::NameOfId(UINT controlId) const {
+    const std::size_t row = controlId - FirstControlId;
+    if (controlId < FirstControlId || row >= items_.size() || !items_[row].control)
+        return {};
+    return items_[row].description->name;
+}
+
+RECT NativeForm::ItemRect(std::string_view name) const {
+    const FormItem *item = Find(name);
+    return item ? ItemBox(*item->description, dpi_) : RECT{};
+}
+
+std::string NativeForm::Caption(std::string_view label) const {
+    const FormItem *item = Find(label);
+    return item ? Utf8(item->text) : std::string();
+}
+
+colorcode::ColorValue NativeForm::BackColor(std::string_view label) const {
+    const FormItem *item = Find(label);
+    return item ? item->color : 0;
+}
+
+int NativeForm::Run() {
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (aids_->TakeKey(message))
+            continue;
+        // The dialog manager moves the keyboard with Tab and the arrow keys, as in any window of
+        // controls.
+        if (window_ && IsDialogMessageW(window_, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+void NativeForm::AddItem(std::string_view list, std::string_view text) {
+    const std::wstring entry = Wide(text);
+    SendMessageW(ControlWindow(list), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+}
+
+colorcode::ListPosition NativeForm::ListIndex(std::string_view list) const {
+    return static_cast<colorcode::ListPosition>(
+        SendMessageW(ControlWindow(list), CB_GETCURSEL, 0, 0));
+}
+
+void NativeForm::SetListIndex(std::string_view list, colorcode::ListPosition position) {
+    // The combo box tells nobody of a selection made from code; a choice made in code runs the
+    // list's Click as a user's does.
+    SendMessageW(ControlWindow(list), CB_SETCURSEL, static_cast<WPARAM>(position), 0);
+    handlers_.Click(list);
+}
+
+void NativeForm::SetCaption(std::string_view label, std::string_view text) {
+    if (FormItem *item = Find(label)) {
+        item->text = Wide(text);
+        Repaint(*item);
+    }
+}
+
+void NativeForm::SetBackColor(std::string_view label, colorcode::ColorValue color) {
+    if (FormItem *item = Find(label)) {
+        item->color = color;
+        Repaint(*item);
+    }
+}
+
+void NativeForm::Unload() {
+    DestroyWindow(window_);
+}
+
+std::string NativeForm::DecimalSeparator() const {
+    wchar_t separator[LOCALE_NAME_MAX_LENGTH]{};
+    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, LOCALE_NAME_MAX_LENGTH);
+    return Utf8(separator);
+}
+
+LRESULT CALLBACK NativeForm::WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto *form = static_cast<NativeForm *>(
+            reinterpret_cast<const CREATESTRUCTW *>(lParam)->lpCreateParams);
+        form->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto *form = reinterpret_cast<NativeForm *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!form)
+        return DefWindowProcW(window, message, wParam, lParam);
+    LRESULT result = 0;
+    if (form->aids_ && form->aids_->Before(message, wParam, lParam, result))
+        return result;
+    result = form->Handle(message, wParam, lParam);
+    if (form->aids_)
+        form->aids_->After(message, wParam, lParam);
+    return result;
+}
+
+LRESULT NativeForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_ERASEBKGND:
+        return TRUE; // the painting covers every pixel
+    case WM_PRINTCLIENT:
+        OnPrintClient(reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_CTLCOLORBTN:
+        return reinterpret_cast<LRESULT>(background_);
+    case WM_MEASUREITEM:
+        OnMeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT *>(lParam));
+        return TRUE;
+    case WM_DRAWITEM:
+        DrawListEntry(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam));
+        return TRUE;
+    case WM_ACTIVATE:
+        OnActivate(wParam);
+        return 0;
+    case WM_SETFOCUS:
+        if (focus_)
+            SetFocus(focus_);
+        return 0;
+    case WM_DPICHANGED:
+        OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
+        return 0;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+        OnDesktopChange(message, wParam, lParam);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY:
+        return OnNcDestroy(wParam, lParam);
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void NativeForm::OnCommand(UINT controlId, UINT notification) {
+    const std::string_view name = NameOfId(controlId);
+    const FormItem *item = Find(name);
+    if (!item)
+        return;
+    if (item->description->kind == ControlKind::Button) {
+        if (notification == BN_CLICKED)
+            handlers_.Click(name);
+    } else if (notification == CBN_SELCHANGE) {
+        handlers_.Click(name);
+    } else if (notification == CBN_EDITCHANGE) {
+        handlers_.Change(name);
+    }
+}
+
+void NativeForm::OnPaint() {
+    PAINTSTRUCT paint;
+    const HDC screen = BeginPaint(window_, &paint);
+    PaintBuffered(screen, paint.rcPaint, items_, *fonts_, dpi_);
+    EndPaint(window_, &paint);
+}
+
+// Themed buttons ask for the window's picture behind their rounded corners.
+void NativeForm::OnPrintClient(HDC dc) {
+    RECT client;
+    GetClientRect(window_, &client);
+    PaintGraphicItems(dc, client, items_, Form1Window, *fonts_, dpi_);
+}
+
+// The lists' rows fit the dialog font; the closed field is fitted to its box once the list exists.
+void NativeForm::OnMeasureItem(MEASUREITEMSTRUCT &item) const {
+    item.itemHeight = static_cast<UINT>(EntryHeight(fonts_->Dialog()));
+}
+
+// As a dialog does: the control that had the keyboard when the window was left gets it back.
+void NativeForm::OnActivate(WPARAM state) {
+    if (LOWORD(state) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(window_, focus))
+            focus_ = focus;
+    } else if (focus_) {
+        SetFocus(focus_);
+    }
+}
+
+void NativeForm::OnDpiChanged(UINT dpi, const RECT &suggested) {
+    dpi_ = dpi;
+    // The controls keep the old fonts until they are handed the new ones.
+    const auto oldFonts = std::exchange(fonts_, std::make_unique<FormFonts>(Form1Controls, dpi_));
+    LayOutControls();
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, Width(suggested),
+                 Height(suggested), SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+// The desktop's colours, fonts or theme changed: the controls hear of it too, the fonts are made
+// anew and every item is painted in the new colours.
+void NativeForm::OnDesktopChange(UINT message, WPARAM wParam, LPARAM lParam) {
+    for (const FormItem &item : items_)
+        if (item.control)
+            SendMessageW(item.control, message, wParam, lParam);
+    const auto oldFonts = std::exchange(fonts_, std::make_unique<FormFonts>(Form1Controls, dpi_));
+    LayOutControls();
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+LRESULT NativeForm::OnNcDestroy(WPARAM wParam, LPARAM lParam) {
+    const HWND window = std::exchange(window_, nullptr);
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    return DefWindowProcW(window, WM_NCDESTROY, wParam, lParam);
+}
+
+// One control for each list and button of the description, with the id of its row; the graphic
+// items are the window's own to paint.
+void NativeForm::BuildControls(HINSTANCE instance) {
+    items_.reserve(Form1Controls.size());
+    for (std::size_t row = 0; row < Form1Controls.size(); ++row) {
+        const ControlDescription &d = Form1Controls[row];
+        FormItem item{.description = &d, .text = Wide(d.text), .color = d.color};
+        if (d.kind == ControlKind::DropDownList || d.kind == ControlKind::Button)
+            item.control =
+                CreateControl(d, FirstControlId + static_cast<UINT>(row), window_, instance);
+        items_.push_back(std::move(item));
+    }
+    LayOutControls();
+    // The dialog manager's Tab follows the stacking order of the controls, top first.
+    for (std::string_view name : Form1TabOrder)
+        SetWindowPos(ControlWindow(name), HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    focus_ = ControlWindow(Form1TabOrder.front());
+}
+
+void NativeForm::LayOutControls() {
+    for (const FormItem &item : items_) {
+        if (!item.control)
+            continue;
+        SendMessageW(item.control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Dialog()), FALSE);
+        const RECT box = PixelBox(item.description->box, dpi_);
+        if (item.description->kind == ControlKind::DropDownList)
+            FitList(item.control, box, fonts_->Dialog());
+        else
+            MoveWindow(item.control, box.left, box.top, Width(box), Height(box), TRUE);
+    }
+}
+
+void NativeForm::CentreOnWorkArea() {
+    const SIZE client{PixelsAt(Form1Window.clientWidth, dpi_),
+                      PixelsAt(Form1Window.clientHeight, dpi_)};
+    const SIZE frame = FrameSize(client, FrameStyle, 0, dpi_);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT &work = monitor.rcWork;
+    SetWindowPos(window_, nullptr, work.left + (Width(work) - frame.cx) / 2,
+                 work.top + (Height(work) - frame.cy) / 2, frame.cx, frame.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+const FormItem *NativeForm::Find(std::string_view name) const {
+    for (const FormItem &item : items_)
+        if (item.description->name == name)
+            return &item;
+    return nullptr;
+}
+
+FormItem *NativeForm::Find(std::string_view name) {
+    return const_cast<FormItem *>(std::as_const(*this).Find(name));
+}
+
+void NativeForm::Repaint(const FormItem &item) {
+    const RECT box = ItemBox(*item.description, dpi_);
+    InvalidateRect(window_, &box, FALSE);
+}
+
+} // namespace window::win32

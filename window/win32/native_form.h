@@ -1,0 +1,87 @@
+// Form1 on the Win32 API: the platform's own combo boxes and push buttons built from the window's
+// description, the labels, lines and rectangles painted by the window, Form1's handlers wired in.
+#pragma once
+
+#include "form1_handlers.h"
+#include "form_controls.h"
+#include "form_fonts.h"
+#include "form_item.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace window::win32 {
+
+class ReadingAids;
+
+class NativeForm final : private FormControls {
+public:
+    // Creates Form1 (hidden), builds its controls, runs Form_Initialize, centres it on the screen.
+    explicit NativeForm(HINSTANCE instance);
+    ~NativeForm();
+    NativeForm(const NativeForm &) = delete;
+    NativeForm &operator=(const NativeForm &) = delete;
+
+    void Show(int showCommand);
+    HWND Window() const { return window_; }
+    // A list or a button; nullptr for painted items.
+    HWND ControlWindow(std::string_view name) const;
+    // "" for a window that is not one of ours.
+    std::string_view NameOf(HWND control) const;
+    // The controls' ids in WM_COMMAND and WM_DRAWITEM.
+    std::string_view NameOfId(UINT controlId) const;
+    // Any control's box, in client pixels at the window's DPI.
+    RECT ItemRect(std::string_view name) const;
+    // A label's text, UTF-8 ("" if none).
+    std::string Caption(std::string_view label) const;
+    colorcode::ColorValue BackColor(std::string_view label) const;
+    UINT Dpi() const { return dpi_; }
+    // What the handlers use (SetListIndex raises Click).
+    FormControls &Controls() { return *this; }
+    // Runs the message loop until the window is gone; returns the exit code (0).
+    int Run();
+
+private:
+    // What Form1's handlers do to the window.
+    void AddItem(std::string_view list, std::string_view text) override;
+    colorcode::ListPosition ListIndex(std::string_view list) const override;
+    void SetListIndex(std::string_view list, colorcode::ListPosition position) override;
+    void SetCaption(std::string_view label, std::string_view text) override;
+    void SetBackColor(std::string_view label, colorcode::ColorValue color) override;
+    void Unload() override;
+    std::string DecimalSeparator() const override;
+
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnCommand(UINT controlId, UINT notification);
+    void OnPaint();
+    void OnPrintClient(HDC dc);
+    void OnMeasureItem(MEASUREITEMSTRUCT &item) const;
+    void OnActivate(WPARAM state);
+    void OnDpiChanged(UINT dpi, const RECT &suggested);
+    void OnDesktopChange(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnNcDestroy(WPARAM wParam, LPARAM lParam);
+
+    void BuildControls(HINSTANCE instance);
+    void LayOutControls();
+    void CentreOnWorkArea();
+    const FormItem *Find(std::string_view name) const;
+    FormItem *Find(std::string_view name);
+    void Repaint(const FormItem &item);
+
+    HWND window_ = nullptr;
+    UINT dpi_ = 96;
+    std::vector<FormItem> items_; // front to back, as described
+    std::unique_ptr<FormFonts> fonts_;
+    HBRUSH background_ = nullptr;
+    HWND focus_ = nullptr; // the control that had the keyboard when the window was left
+    Form1Handlers handlers_{*this};
+    std::unique_ptr<ReadingAids> aids_;
+};
+
+} // namespace window::win32
