@@ -24,6 +24,18 @@ SANS_FACE = "DejaVu Sans"
 # The window's named face, and the faces Wine gives its dialog and message fonts.
 SUBSTITUTED = ["MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "Tahoma"]
 LINGER_SECONDS = 3
+BOOT_SECONDS = 600
+
+
+class WineError(RuntimeError):
+    """A Wine command that failed, with everything it printed."""
+
+    def __init__(self, command, what, stdout, stderr):
+        def text(output):
+            return output.strip() or "(nothing)"
+        super().__init__(f"{' '.join(command)} {what}\n"
+                         f"--- its standard output:\n{text(stdout)}\n"
+                         f"--- its standard error:\n{text(stderr)}")
 
 
 class WineSession(XSession):
@@ -39,15 +51,16 @@ class WineSession(XSession):
 
     def _make_prefix(self, managed_windows):
         self.prefix = tempfile.TemporaryDirectory(prefix="wine-")
-        # The Windows Qt reads the environment too: it must choose its own platform.
-        for name in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_FONT_DPI"):
-            self.env.pop(name, None)
+        # No Mono or Gecko (nothing here needs .NET or HTML, and asking for them opens dialogs),
+        # and no menu builder, which would write desktop entries and file associations into the
+        # user's home.
         self.env.update(WINEPREFIX=self.prefix.name, WINEARCH="win64", WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="mscoree,mshtml=")
+                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
         # Wine's server and services stay up a few seconds after the last program ends, so that
         # programs run one after another do not each wait for Wine to start again.
-        subprocess.run(["wineserver", f"--persistent={LINGER_SECONDS}"], env=self.env, check=True)
-        self.wine("wineboot", "--init")
+        self.wine("wineserver", f"--persistent={LINGER_SECONDS}")
+        # Wine's errors are kept for the boot, so that a prefix that cannot be made says why.
+        self.wine("wineboot", "--init", timeout=BOOT_SECONDS, debug="err+all,fixme-all")
         for face in SUBSTITUTED:
             self.wine("wine", "reg", "add", FONT_SUBSTITUTES, "/v", face, "/d", SANS_FACE, "/f")
         if not managed_windows:
@@ -55,14 +68,29 @@ class WineSession(XSession):
                       "/d", "N", "/f")
         self.wait_for_wine()
 
-    def wine(self, *command, timeout=120):
-        """Runs a Wine command to its end; returns what it printed."""
-        return subprocess.run(command, env=self.env, check=True, capture_output=True, text=True,
-                              timeout=timeout).stdout
+    def wine(self, *command, timeout=120, debug=None):
+        """Runs a Wine command to its end; returns what it printed. A failure says what Wine
+        printed, on both streams. debug, when given, is the WINEDEBUG of this command."""
+        env = self.env if debug is None else dict(self.env, WINEDEBUG=debug)
+        # Files, not pipes: a wineserver the command starts keeps them open after it ends.
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            try:
+                status = subprocess.run(command, env=env, stdout=out, stderr=err,
+                                        timeout=timeout).returncode
+                what = f"exited with status {status}"
+            except subprocess.TimeoutExpired:
+                status, what = None, f"still running after {timeout} s"
+            printed = []
+            for stream in (out, err):
+                stream.seek(0)
+                printed.append(stream.read().decode(errors="replace"))
+        if status != 0:
+            raise WineError(command, what, *printed)
+        return printed[0]
 
     def wait_for_wine(self, timeout=120):
         """Waits until every Windows process of the prefix has ended (and Wine with them)."""
-        subprocess.run(["wineserver", "--wait"], env=self.env, check=True, timeout=timeout)
+        self.wine("wineserver", "--wait", timeout=timeout)
 
     def unix_path(self, windows_path):
         return self.wine("winepath", "--unix", windows_path).strip()
