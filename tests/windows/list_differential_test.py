@@ -6,7 +6,8 @@ window (form_probe.exe, whose list CB1 holds the same entries). Both append a li
 whenever what the list shows changes: its selected position, the text field's text and selection,
 whether the field has the keyboard, whether the list is open, and how many times Click (the
 selection changed) and Change (the field was edited) were raised. After every step of a sequence
-the two must agree, except where the table says why a difference is kept.
+the two must agree: the window's lists are the platform's combo box, so a difference is a fault
+of the window.
 
 Usage: list_differential_test.py BUILD_DIRECTORY [--show]
 With --show it prints both programs' states after every step instead of testing.
@@ -20,6 +21,7 @@ import time
 import unittest
 
 from wine_session import WineSession
+from x_clipboard import set_clipboard
 
 BUILD = None
 SHOW = False
@@ -28,50 +30,50 @@ FORM_TITLE = "CALCULO DE LA RESISTENCIA DE UN CONDUCTOR"
 # The log is read once no line has come for this long: one input has then been dealt with.
 SETTLE_SECONDS = 0.4
 
-# Differences kept on purpose, and why.
-ENTER_CHOOSES = ("Enter in the open list is a choice here: the field shows the highlighted entry "
-                 "and Click paints its band, so that the band shows what the field shows. The "
-                 "platform's list keeps the typed text and raises no selection change, which would "
-                 "leave the band at its old colour beside a selected entry.")
-TYPING_SELECTS_NOTHING = ("With the list closed, editing the field leaves no entry selected, as "
-                          "the window's handlers require. The platform's list keeps an entry "
-                          "chosen by a click (not one chosen by an arrow key) selected until it "
-                          "is opened again.")
-
-# Each row: a name, the steps a person takes (keys as xdotool names them, "type TEXT", or a click
-# on the arrow, the text field or an entry of the open list), and the fields that may differ,
-# each with the reason it is kept. Every sequence starts with the focus on the window's button.
+# Each row: a name, and the steps a person takes: keys as xdotool names them, "type TEXT", "paste
+# TEXT" (Ctrl+V of TEXT put on the clipboard), "wheel down" over the text field, or a click on the
+# arrow, the text field or an entry of the open list. Every sequence starts with the focus on the
+# window's button.
 SEQUENCES = [
-    ("open by clicking the arrow, type a prefix", ["click arrow", "type am"], {}),
-    ("open by clicking the arrow, type, Enter", ["click arrow", "type am", "Return"],
-     {"text": ENTER_CHOOSES, "selection": ENTER_CHOOSES, "clicks": ENTER_CHOOSES}),
-    ("open with F4, type in another case", ["click field", "F4", "type VI"], {}),
-    ("open with Alt+Down, type what no entry begins", ["click field", "alt+Down", "type x"], {}),
-    ("open, type, Escape", ["click arrow", "type ro", "Escape"], {}),
-    ("open, arrows down and up", ["click arrow", "Down", "Down", "Up"], {}),
-    ("open, arrow, Enter", ["click arrow", "Down", "Down", "Return"], {"clicks": ENTER_CHOOSES}),
-    ("open, click an entry", ["click arrow", "click row 4"], {}),
-    ("click an entry, then type", ["click arrow", "click row 4", "type v"],
-     {"position": TYPING_SELECTS_NOTHING}),
-    ("arrows with the list closed, then type", ["click field", "Down", "Down", "type az"], {}),
-    ("arrow up at the first entry", ["click field", "Up"], {}),
-    ("type with the list closed", ["click field", "type a"], {}),
-    ("type closed, then open", ["click field", "End", "BackSpace", "BackSpace", "F4"], {}),
-    ("type closed, open, Enter", ["click field", "shift+Home", "type ve", "F4", "Return"],
-     {"clicks": ENTER_CHOOSES}),
-    ("Backspace with the list open", ["click arrow", "type mar", "BackSpace", "BackSpace"], {}),
-    ("Home and End with Shift", ["click field", "Home", "shift+End", "End", "shift+Home"], {}),
-    ("open, type, Tab away", ["click arrow", "type gr", "Tab"], {}),
-    ("choose with arrows, Tab away", ["click field", "Down", "Tab"], {}),
-    ("open and close with the arrow", ["click arrow", "click arrow"], {}),
-    ("close with F4 after typing", ["click field", "F4", "type b", "F4"], {}),
-    ("open, arrow up at the first entry", ["click arrow", "Up"], {}),
-    ("open, arrow, Escape", ["click arrow", "Down", "Escape"], {}),
-    ("arrow down with nothing selected", ["click field", "type x", "Down"], {}),
-    ("open with a text no entry begins", ["click field", "type x", "F4", "Down"], {}),
-    ("open with an empty field", ["click field", "shift+Home", "BackSpace", "F4"], {}),
-    ("Enter with the list closed", ["click field", "type a", "Return"], {}),
-    ("click into the field of an open list", ["click arrow", "click field", "type o"], {}),
+    ("open by clicking the arrow, type a prefix", ["click arrow", "type am"]),
+    ("open by clicking the arrow, type, Enter", ["click arrow", "type am", "Return"]),
+    ("open with F4, type in another case", ["click field", "F4", "type VI"]),
+    ("open with Alt+Down, type what no entry begins", ["click field", "alt+Down", "type x"]),
+    ("open, type, Escape", ["click arrow", "type ro", "Escape"]),
+    ("open, arrows down and up", ["click arrow", "Down", "Down", "Up"]),
+    ("open, arrow, Enter", ["click arrow", "Down", "Down", "Return"]),
+    ("open, click an entry", ["click arrow", "click row 4"]),
+    ("click an entry, then type", ["click arrow", "click row 4", "type v"]),
+    ("arrows with the list closed, then type", ["click field", "Down", "Down", "type az"]),
+    ("arrow up at the first entry", ["click field", "Up"]),
+    ("type with the list closed", ["click field", "type a"]),
+    ("type closed, then open", ["click field", "End", "BackSpace", "BackSpace", "F4"]),
+    ("type closed, open, Enter", ["click field", "shift+Home", "type ve", "F4", "Return"]),
+    ("Backspace with the list open", ["click arrow", "type mar", "BackSpace", "BackSpace"]),
+    ("Home and End with Shift", ["click field", "Home", "shift+End", "End", "shift+Home"]),
+    ("open, type, Tab away", ["click arrow", "type gr", "Tab"]),
+    ("choose with arrows, Tab away", ["click field", "Down", "Tab"]),
+    ("open and close with the arrow", ["click arrow", "click arrow"]),
+    ("close with F4 after typing", ["click field", "F4", "type b", "F4"]),
+    ("open, arrow up at the first entry", ["click arrow", "Up"]),
+    ("open, arrow, Escape", ["click arrow", "Down", "Escape"]),
+    ("arrow down with nothing selected", ["click field", "type x", "Down"]),
+    ("open with a text no entry begins", ["click field", "type x", "F4", "Down"]),
+    ("open with an empty field", ["click field", "shift+Home", "BackSpace", "F4"]),
+    ("Enter with the list closed", ["click field", "type a", "Return"]),
+    ("click into the field of an open list", ["click arrow", "click field", "type o"]),
+    # A choice, then a paste over the chosen text.
+    ("click an entry, paste the same text", ["click arrow", "click row 2", "paste rojo "]),
+    ("click an entry, wheel, paste the entry's text",
+     ["click arrow", "click row 1", "wheel down", "paste rojo "]),
+    ("choose with arrows, paste the same text",
+     ["click field", "Down", "Down", "Down", "paste naranj"]),
+    ("click an entry, paste another entry's text", ["click arrow", "click row 2", "paste azul"]),
+    ("choose with arrows, paste the entry's text without its blank",
+     ["click field", "Down", "Down", "paste rojo"]),
+    ("click an entry, paste another entry's text over it twice",
+     ["click arrow", "click row 2", "paste azul", "shift+Home", "paste azul"]),
+    ("choose with arrows, paste, then type", ["click field", "Down", "paste rojo ", "type x"]),
 ]
 
 COMPARED = ("position", "text", "selection", "focus", "open", "clicks", "changes")
@@ -114,6 +116,13 @@ class LoggedList:
         now = self.state()
         if step.startswith("type "):
             self.session.xdotool("type", "--delay", "40", step[len("type "):])
+        elif step.startswith("paste "):
+            set_clipboard(self.session.env, step[len("paste "):])
+            self.session.xdotool("key", "ctrl+v")
+        elif step == "wheel down":
+            left, top, right, bottom = now["field"]
+            self.session.xdotool("mousemove", "--sync", (left + right) // 2, (top + bottom) // 2,
+                                 "click", "5")
         elif step == "click arrow":
             left, top, right, bottom = now["arrow"]
             self.click((left + right) // 2, (top + bottom) // 2)
@@ -154,13 +163,11 @@ def run(session, exe, title, steps):
         program.close()
 
 
-def differences(platform, ours, kept):
-    """The fields that differ and are not kept on purpose. The field's selection is hidden while
-    it does not have the keyboard, on either, so then it is not compared."""
+def differences(platform, ours):
+    """The fields that differ. The field's selection is hidden while it does not have the
+    keyboard, on either, so then it is not compared."""
     found = []
     for field in COMPARED:
-        if field in kept:
-            continue
         if field == "selection" and not (platform["focus"] and ours["focus"]):
             continue
         if platform[field] != ours[field]:
@@ -180,13 +187,13 @@ class DropDownListAgainstThePlatform(unittest.TestCase):
         cls.session.close()
 
     def test_every_sequence_leaves_both_lists_alike(self):
-        for name, steps, kept in SEQUENCES:
+        for name, steps in SEQUENCES:
             with self.subTest(name):
                 platform = run(self.session, self.probe, PROBE_TITLE, steps)
                 ours = run(self.session, self.form, FORM_TITLE, steps)
                 report = []
                 for step, theirs, mine in zip(steps, platform, ours):
-                    for difference in differences(theirs, mine, kept):
+                    for difference in differences(theirs, mine):
                         report.append(f"after {step!r}: {difference}")
                 if SHOW:
                     for step, theirs, mine in zip(steps, platform, ours):
