@@ -75,11 +75,18 @@ void FitList(HWND list, const RECT &box, HFONT font) {
     // A combo box's height is that of its open list; the closed one follows from its field.
     MoveWindow(list, box.left, box.top, Width(box), Height(box) + OpenListRows * entryHeight + 2,
                TRUE);
-    RECT closed;
-    GetWindowRect(list, &closed);
-    const auto field = SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-    SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                 field + Height(box) - Height(closed));
+    // The field's height as set and as read back need not agree (Wine's differ by 2): one height
+    // set and measured gives the frame, the second is exact.
+    const auto setField = [list](LRESULT height) {
+        SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);
+        RECT closed;
+        GetWindowRect(list, &closed);
+        return Height(closed) - height;
+    };
+    const LRESULT field = SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    const LRESULT frame = setField(field);
+    if (frame != Height(box) - field)
+        setField(Height(box) - frame);
 }
 
 // Paints the graphic items into a bitmap first, so that no item flickers on its way up.
