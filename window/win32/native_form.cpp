@@ -9,6 +9,7 @@
 
 #include <commctrl.h>
 
+#include <iterator>
 #include <utility>
 
 namespace window::win32 {
@@ -29,6 +30,9 @@ constexpr DWORD ListStyle = CBS_DROPDOWN | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS |
 // Ids clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and Escape: neither
 // button is the window's default or cancel button.
 constexpr UINT FirstControlId = 1000;
+
+// A locale's decimal separator has at most three characters.
+constexpr int MaxDecimalSeparator = 3;
 
 // Room in the open list for the ten entries of the digit lists, all in view.
 constexpr int OpenListRows = 10;
@@ -125,8 +129,11 @@ NativeForm::NativeForm(HINSTANCE instance) {
 }
 
 NativeForm::~NativeForm() {
-    if (window_)
+    if (window_) {
+        // Whoever ends the form here goes on without it: its closing ends no message loop.
+        quitWhenClosed_ = false;
         DestroyWindow(window_);
+    }
     DeleteObject(background_);
 }
 
@@ -220,8 +227,9 @@ void NativeForm::Unload() {
 }
 
 std::string NativeForm::DecimalSeparator() const {
-    wchar_t separator[LOCALE_NAME_MAX_LENGTH]{};
-    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, LOCALE_NAME_MAX_LENGTH);
+    wchar_t separator[MaxDecimalSeparator + 1]{};
+    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator,
+                    static_cast<int>(std::size(separator)));
     return Utf8(separator);
 }
 
@@ -277,12 +285,20 @@ LRESULT NativeForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
         return 0;
     case WM_SYSCOLORCHANGE:
+        // Only top-level windows hear of new colours; the common controls are told by their
+        // parent.
+        for (const FormItem &item : items_)
+            if (item.control)
+                SendMessageW(item.control, message, wParam, lParam);
+        OnDesktopChange();
+        return 0;
     case WM_SETTINGCHANGE:
     case WM_THEMECHANGED:
-        OnDesktopChange(message, wParam, lParam);
+        OnDesktopChange();
         return 0;
     case WM_DESTROY:
-        PostQuitMessage(0);
+        if (quitWhenClosed_)
+            PostQuitMessage(0);
         return 0;
     case WM_NCDESTROY:
         return OnNcDestroy(wParam, lParam);
@@ -345,12 +361,9 @@ void NativeForm::OnDpiChanged(UINT dpi, const RECT &suggested) {
     InvalidateRect(window_, nullptr, FALSE);
 }
 
-// The desktop's colours, fonts or theme changed: the controls hear of it too, the fonts are made
-// anew and every item is painted in the new colours.
-void NativeForm::OnDesktopChange(UINT message, WPARAM wParam, LPARAM lParam) {
-    for (const FormItem &item : items_)
-        if (item.control)
-            SendMessageW(item.control, message, wParam, lParam);
+// The desktop's colours, fonts or theme changed: the fonts are made anew and every item is painted
+// in the new colours.
+void NativeForm::OnDesktopChange() {
     const auto oldFonts = std::exchange(fonts_, std::make_unique<FormFonts>(Form1Controls, dpi_));
     LayOutControls();
     InvalidateRect(window_, nullptr, FALSE);

@@ -64,7 +64,7 @@ private:
     void OnMeasureItem(MEASUREITEMSTRUCT &item) const;
     void OnActivate(WPARAM state);
     void OnDpiChanged(UINT dpi, const RECT &suggested);
-    void OnDesktopChange(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnDesktopChange();
     LRESULT OnNcDestroy(WPARAM wParam, LPARAM lParam);
 
     void BuildControls(HINSTANCE instance);
@@ -80,6 +80,7 @@ private:
     std::unique_ptr<FormFonts> fonts_;
     HBRUSH background_ = nullptr;
     HWND focus_ = nullptr; // the control that had the keyboard when the window was left
+    bool quitWhenClosed_ = true;
     Form1Handlers handlers_{*this};
     std::unique_ptr<ReadingAids> aids_;
 };
