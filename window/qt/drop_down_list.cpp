@@ -145,14 +145,23 @@ void DropDownList::keyPressEvent(QKeyEvent *event) {
 }
 
 void DropDownList::onTextEdited(const QString &text) {
-    if (view()->isVisible()) {
-        const int position = firstEntryBeginningWith(text);
-        selectKeepingText(position);
+    const int position = positionAfterEdit(text);
+    selectKeepingText(position);
+    if (view()->isVisible())
         view()->setCurrentIndex(model()->index(position, modelColumn(), rootModelIndex()));
-    } else {
-        selectKeepingText(-1);
-    }
     emit Change();
+}
+
+// The entry an edit of the field leaves selected. The open list selects the first entry the text
+// begins. The closed list selects none, except that an edit which leaves the field showing exactly
+// the selected entry's text (a paste of that text over it) keeps that entry, as the platform's list
+// does: the position and the field still agree, so the value shown with Change is that entry's.
+// Either way the edit raises Change and no Click.
+int DropDownList::positionAfterEdit(const QString &text) const {
+    if (view()->isVisible())
+        return firstEntryBeginningWith(text);
+    const int selected = currentIndex();
+    return selected >= 0 && itemText(selected) == text ? selected : -1;
 }
 
 void DropDownList::selectKeepingText(int position) {

@@ -14,7 +14,8 @@ namespace window {
 
 // What differs from a plain QComboBox:
 // - a selection made from code raises Click, as a user's choice does;
-// - typing with the list closed selects nothing, and the typed text stays in the field;
+// - typing with the list closed selects nothing, and the typed text stays in the field, unless
+//   the field is left showing the selected entry's own text (positionAfterEdit);
 // - typing with the list open edits the field and selects the first entry that begins with the
 //   text, ignoring case;
 // - the arrow keys choose an entry, open or closed, and every step raises Click, even at an end;
@@ -47,6 +48,7 @@ protected:
 
 private:
     void onTextEdited(const QString &text);
+    int positionAfterEdit(const QString &text) const;
     bool handlePopupKey(QKeyEvent *key);
     void keepFieldOnClosingClick(QWidget &popup, QMouseEvent *click);
     void stepInPopup(int rows);

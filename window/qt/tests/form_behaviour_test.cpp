@@ -85,7 +85,7 @@ private slots:
 
         const QString black = "#000000", silver = "#e0e0e0", gold = "#ffc080", yellow = "#ffff00",
                       violet = "#c000c0", red = "#ff0000", green = "#00ff00", brown = "#800000",
-                      white = "#ffffff";
+                      white = "#ffffff", orange = "#ff8000";
         const QString plusMinus = QString(QChar(0x00B1));
 
         QTest::newRow("start") << QStringList{} << Positions{0, 0, 0, 3}
@@ -117,7 +117,7 @@ private slots:
         QTest::newRow("arrow keys with the list closed")
             << QStringList{"CB1 down 5", "CB1 up 1", "CB3 down 3"} << Positions{4, 0, 3, 3}
             << QStringList{"amari", "negr", "naranj", "plata "}
-            << QStringList{yellow, black, "#ff8000", silver} << ""
+            << QStringList{yellow, black, orange, silver} << ""
             << "";
         QTest::newRow("arrow keys stop at the last entry")
             << QStringList{"CB4 down 3"} << Positions{0, 0, 0, 4}
@@ -209,12 +209,39 @@ private slots:
         QTest::newRow("typing after a choice in the open list replaces the entry")
             << QStringList{"CB3 open", "CB3 down 3", "CB3 type az"} << Positions{0, 0, 6, 3}
             << QStringList{"negr", "negr", "az", "plata "}
-            << QStringList{black, black, "#ff8000", silver} << "0"
+            << QStringList{black, black, orange, silver} << "0"
             << "";
         QTest::newRow("backspace edits too, deleting a chosen entry's selected text")
             << QStringList{"CB1 mouse 2", "CB2 mouse 2", "CB2 backspace 1", "CB1 backspace 1"}
             << Positions{-1, -1, 0, 3} << QStringList{"rojo", "", "negr", "plata "}
             << QStringList{red, red, black, silver} << ""
+            << "";
+        // A paste over a chosen entry's selected text: the platform's list keeps the entry when
+        // the field is left showing its very text, raising Change (the preview) but no Click.
+        QTest::newRow("pasting a mouse choice's own text keeps the entry")
+            << QStringList{"CB4 mouse 2", "CB4 paste rojo "} << Positions{0, 0, 0, 2}
+            << QStringList{"negr", "negr", "negr", "rojo "} << QStringList{black, black, black, red}
+            << ""
+            << "";
+        QTest::newRow("pasting a wheel's choice's own text keeps the entry and previews it")
+            << QStringList{"CB3 mouse 1", "CB3 wheel down", "CB3 paste rojo "}
+            << Positions{0, 0, 2, 3} << QStringList{"negr", "negr", "rojo ", "plata "}
+            << QStringList{black, black, red, silver} << "0"
+            << "";
+        QTest::newRow("pasting an arrow's choice's own text keeps the entry and previews it")
+            << QStringList{"CB1 down 3", "CB1 paste naranj"} << Positions{3, 0, 0, 3}
+            << QStringList{"naranj", "negr", "negr", "plata "}
+            << QStringList{orange, black, black, silver} << "30"
+            << "";
+        QTest::newRow("pasting any other text over a choice selects nothing")
+            << QStringList{"CB1 mouse 2", "CB1 paste rojo"} << Positions{-1, 0, 0, 3}
+            << QStringList{"rojo", "negr", "negr", "plata "}
+            << QStringList{red, black, black, silver} << ""
+            << "";
+        QTest::newRow("pasting a choice's text in another case selects nothing")
+            << QStringList{"CB1 down 3", "CB1 paste NARANJ"} << Positions{-1, 0, 0, 3}
+            << QStringList{"NARANJ", "negr", "negr", "plata "}
+            << QStringList{orange, black, black, silver} << ""
             << "";
         QTest::newRow("OK after typing in the tolerance list changes nothing")
             << QStringList{"CB1 mouse 4", "OK", "CB4 type x", "CB1 mouse 5", "OK"}
@@ -284,6 +311,19 @@ private slots:
         user.Do("CB4 down 2");
         QCOMPARE(clicks.count(), 3);
         QCOMPARE(changes.count(), 2);
+    }
+
+    // The platform's list, after a choice and a paste of the entry's own text over it.
+    void pastingAChoicesOwnTextRaisesChangeOnceAndNoClick() {
+        const UserDriver user(*form);
+        auto &list = *Control<DropDownList>("CB4");
+        user.Do("CB4 mouse 2");
+        QSignalSpy clicks(&list, &DropDownList::Click);
+        QSignalSpy changes(&list, &DropDownList::Change);
+        user.Do("CB4 paste rojo ");
+        QCOMPARE(clicks.count(), 0);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(list.ListIndex(), 2);
     }
 
     // The platform's list chooses the end entry again; the band shows the same colour.

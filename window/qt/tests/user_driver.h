@@ -148,6 +148,8 @@ public:
             return Arrows(list, action == "down" ? Qt::Key_Down : Qt::Key_Up, argument.toInt());
         if (action == "type" || action == "retype")
             return TypeInto(list, argument, action == "retype");
+        if (action == "paste")
+            return PasteInto(list, argument);
         if (action == "backspace")
             return Backspace(list, argument.toInt());
         QFAIL(qPrintable("unknown step: " + step));

@@ -123,10 +123,15 @@ bool WindowModel::TypingInserts(const QString &keyText) {
            (c.isHighSurrogate() && keyText.size() > 1 && keyText[1].isLowSurrogate());
 }
 
-QString WindowModel::Inserted(int list, const QString &insertion) const {
+// Typed or pasted text replaces a selected text, or goes after the text, up to the field's limit.
+// With nothing selected and no room left it changes nothing, and is no edit.
+void WindowModel::Insert(int list, const QString &insertion) {
     const ListModel &l = lists_[list];
     const QString kept = l.textSelected ? QString() : l.text;
-    return kept + insertion.left(std::max<qsizetype>(0, MaxTextLength - kept.size()));
+    const QString added = insertion.left(std::max<qsizetype>(0, MaxTextLength - kept.size()));
+    if (kept == l.text && added.isEmpty())
+        return;
+    Edit(list, kept + added);
 }
 
 // Typing goes where the keyboard is: into the open list's field, the focused field, or a field
@@ -142,14 +147,14 @@ void WindowModel::Type(int list, const QString &text, bool replacing) {
         const QString key = text.mid(i, length);
         i += length;
         if (TypingInserts(key))
-            Edit(list, Inserted(list, key));
+            Insert(list, key);
     }
 }
 
 void WindowModel::Paste(int list, const QString &text) {
     ReachField(list);
     if (!text.isEmpty())
-        Edit(list, Inserted(list, text));
+        Insert(list, text);
 }
 
 void WindowModel::Backspace(int list, int times) {
@@ -174,20 +179,20 @@ void WindowModel::ReachField(int list) {
         ClickIntoField(list);
 }
 
-// The user changed the text: an open list selects the first entry it begins, a closed one none;
-// a value list previews the value.
+// The user edited the field, perhaps into the text it had (a selected entry pasted over itself):
+// an open list selects the first entry the text begins; a closed one keeps its entry when the field
+// still shows exactly that entry's text, and otherwise selects none. The edit raises Change, so a
+// value list previews the value.
 void WindowModel::Edit(int list, const QString &text) {
     ListModel &l = lists_[list];
     l.textSelected = false;
-    if (text == l.text)
-        return;
-    l.text = text;
     if (l.open) {
         l.position = FirstEntryBeginningWith(l, text);
         l.highlight = l.position;
-    } else {
+    } else if (l.position < 0 || text != EntryText(l, l.position)) {
         l.position = -1;
     }
+    l.text = text;
     if (list == 3)
         return;
     const auto value = ResistanceValue(static_cast<ListPosition>(lists_[0].position),

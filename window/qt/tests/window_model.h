@@ -60,7 +60,7 @@ private:
     void MoveFocus(int control, bool byTab);
     void ClickIntoField(int list); // the cursor goes to the end of the text
     void ReachField(int list);
-    QString Inserted(int list, const QString &insertion) const; // the text after typing it
+    void Insert(int list, const QString &insertion);
 
     std::array<ListModel, 4> lists_;
     QString value_, tolerance_;
