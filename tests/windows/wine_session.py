@@ -3,13 +3,15 @@
 The prefix is new for every session, so nothing of an earlier run (an installed copy, a registry
 value) can make a test pass. Like Windows, which resolves "MS Sans Serif" through its font
 substitutes to a scalable sans face, the prefix maps it, and the faces of Wine's dialog font, to
-Debian's DejaVu Sans. (Wine's own Tahoma, from fonts-wine, draws its bold face as thin as the
-regular one under Qt, which would hide the window's bold title and result.)
+Debian's DejaVu Sans, which has a true bold face for the window's bold title and result.
+
+Every Wine command that fails raises WineError with what Wine printed on both streams. A prefix
+whose first start fails is made once more, after its failure is printed.
 
 Run as a program, it runs one command inside such a session and exits with its status:
     wine_session.py ctest --test-dir build/windows
-There Wine leaves its windows unmanaged: the widget tests open and close hundreds of windows, and
-closing a managed one waits two seconds for a window manager that Xvfb does not have.
+There Wine leaves its windows unmanaged: closing a managed window waits two seconds for a window
+manager that Xvfb does not have.
 """
 import os
 import subprocess
@@ -50,6 +52,23 @@ class WineSession(XSession):
             raise
 
     def _make_prefix(self, managed_windows):
+        try:
+            self._boot()
+        except WineError as failure:
+            # A prefix's first start is the one step that has failed on a brand-new machine and
+            # then passed on the next run: say what Wine printed, and try once more afresh.
+            print(f"The Wine prefix did not start; once more in a new one.\n{failure}",
+                  file=sys.stderr)
+            self._remove_prefix()
+            self._boot()
+        for face in SUBSTITUTED:
+            self.wine("wine", "reg", "add", FONT_SUBSTITUTES, "/v", face, "/d", SANS_FACE, "/f")
+        if not managed_windows:
+            self.wine("wine", "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed",
+                      "/d", "N", "/f")
+        self.wait_for_wine()
+
+    def _boot(self):
         self.prefix = tempfile.TemporaryDirectory(prefix="wine-")
         # No Mono or Gecko (nothing here needs .NET or HTML, and asking for them opens dialogs),
         # and no menu builder, which would write desktop entries and file associations into the
@@ -59,14 +78,10 @@ class WineSession(XSession):
         # Wine's server and services stay up a few seconds after the last program ends, so that
         # programs run one after another do not each wait for Wine to start again.
         self.wine("wineserver", f"--persistent={LINGER_SECONDS}")
-        # Wine's errors are kept for the boot, so that a prefix that cannot be made says why.
+        # The first start fills the prefix; Wine itself waits up to five minutes for that, so
+        # the timeout here is longer, and Wine's errors are kept to say why it failed.
         self.wine("wineboot", "--init", timeout=BOOT_SECONDS, debug="err+all,fixme-all")
-        for face in SUBSTITUTED:
-            self.wine("wine", "reg", "add", FONT_SUBSTITUTES, "/v", face, "/d", SANS_FACE, "/f")
-        if not managed_windows:
-            self.wine("wine", "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed",
-                      "/d", "N", "/f")
-        self.wait_for_wine()
+        self.wait_for_wine(timeout=BOOT_SECONDS)
 
     def wine(self, *command, timeout=120, debug=None):
         """Runs a Wine command to its end; returns what it printed. A failure says what Wine
@@ -98,11 +113,15 @@ class WineSession(XSession):
     def windows_variable(self, name):
         return self.wine("wine", "cmd", "/c", f"echo %{name}%").strip()
 
+    def _remove_prefix(self):
+        subprocess.run(["wineserver", "--kill"], env=self.env)
+        subprocess.run(["wineserver", "--wait"], env=self.env)
+        self.prefix.cleanup()
+        self.prefix = None
+
     def close(self):
         if self.prefix:
-            subprocess.run(["wineserver", "--kill"], env=self.env)
-            subprocess.run(["wineserver", "--wait"], env=self.env)
-            self.prefix.cleanup()
+            self._remove_prefix()
         super().close()
 
 
