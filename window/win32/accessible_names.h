@@ -1,0 +1,36 @@
+// Names for screen readers of what the window paints: each list is named by its caption, and each
+// band says which band it is and what it shows ("1era cifra: amari, 4"). They are static text
+// windows of no size at their items' corners, which the system's accessibility proxies read and
+// the screen never shows.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+#include <vector>
+
+namespace window::win32 {
+
+class NativeForm;
+
+class AccessibleNames {
+public:
+    explicit AccessibleNames(NativeForm &form);
+
+    // After the layout moved (a new DPI): each name goes to the corner of the item it names.
+    void Place();
+    // After anything that may have painted a band: its name follows its colour.
+    void NameBands();
+
+private:
+    struct Name {
+        HWND window;
+        std::string_view item;
+    };
+
+    NativeForm &form_;
+    std::vector<Name> captions_;
+    std::vector<Name> bands_;
+};
+
+} // namespace window::win32
