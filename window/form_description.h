@@ -25,6 +25,15 @@ struct TwipPoint {
 
 enum class ControlKind { DropDownList, Button, Label, DottedLine, SolidLine, Rectangle };
 
+// Lists and buttons are the platform's controls; the rest the window draws itself.
+constexpr bool IsGraphic(ControlKind kind) {
+    return kind != ControlKind::DropDownList && kind != ControlKind::Button;
+}
+
+constexpr bool IsLine(ControlKind kind) {
+    return kind == ControlKind::DottedLine || kind == ControlKind::SolidLine;
+}
+
 enum class Fill { Transparent, SystemFace, Color };
 
 enum class TextAlign { Left, Center, Right };

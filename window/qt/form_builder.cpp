@@ -1,6 +1,7 @@
 #include "form_builder.h"
 
 #include "drop_down_list.h"
+#include "fill_beneath.h"
 #include "painted_line.h"
 #include "painted_rectangle.h"
 #include "qt_color.h"
@@ -110,34 +111,6 @@ QWidget *MakeControl(const ControlDescription &d, QWidget &form) {
     return button;
 }
 
-bool IsLine(ControlKind kind) {
-    return kind == ControlKind::DottedLine || kind == ControlKind::SolidLine;
-}
-
-bool IsGraphic(ControlKind kind) {
-    return kind != ControlKind::DropDownList && kind != ControlKind::Button;
-}
-
-bool Contains(TwipRect outer, TwipRect inner) {
-    return inner.left >= outer.left && inner.top >= outer.top &&
-           inner.left + inner.width <= outer.left + outer.width &&
-           inner.top + inner.height <= outer.top + outer.height;
-}
-
-// The fill an item is drawn on: its own, else the rectangle's it lies in, else the window's.
-QColor FillUnder(const ControlDescription &d, std::span<const ControlDescription> controls,
-                 const WindowDescription &window, const QPalette &desktop) {
-    if (d.kind == ControlKind::Rectangle || d.fill == Fill::Color)
-        return ToQColor(d.color);
-    if (d.fill == Fill::SystemFace)
-        return desktop.color(QPalette::Button);
-    if (!IsLine(d.kind))
-        for (const ControlDescription &under : controls)
-            if (under.kind == ControlKind::Rectangle && Contains(under.box, d.box))
-                return ToQColor(under.color);
-    return ToQColor(window.background);
-}
-
 void Place(QWidget &item, const ControlDescription &d) {
     item.setObjectName(ToQString(d.name));
     if (!IsLine(d.kind))
@@ -168,9 +141,10 @@ void BuildWindow(QWidget &form, const WindowDescription &window,
 
     // A sibling created later is stacked above: build from the back to the front, graphic
     // items first so that every list and button lies above them.
+    const auto face = ToColorValue(form.palette().color(QPalette::Button));
     for (const ControlDescription &d : controls | std::views::reverse)
         if (IsGraphic(d.kind))
-            Place(*MakeGraphicItem(d, FillUnder(d, controls, window, form.palette()), form), d);
+            Place(*MakeGraphicItem(d, ToQColor(FillBeneath(d, controls, window, face)), form), d);
     for (const ControlDescription &d : controls | std::views::reverse)
         if (!IsGraphic(d.kind))
             Place(*MakeControl(d, form), d);

@@ -13,6 +13,11 @@ inline QColor ToQColor(colorcode::ColorValue color) {
     return QColor(colorcode::RedOf(color), colorcode::GreenOf(color), colorcode::BlueOf(color));
 }
 
+inline colorcode::ColorValue ToColorValue(QColor color) {
+    return colorcode::ColorValue(color.red()) | colorcode::ColorValue(color.green()) << 8 |
+           colorcode::ColorValue(color.blue()) << 16;
+}
+
 inline void SetBackground(QWidget &item, QColor color) {
     QPalette palette = item.palette();
     palette.setColor(QPalette::Window, color);

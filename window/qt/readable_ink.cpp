@@ -1,17 +1,9 @@
 #include "readable_ink.h"
 
 #include "ink_contrast.h"
+#include "qt_color.h"
 
 namespace window {
-
-namespace {
-
-colorcode::ColorValue ToColorValue(QColor color) {
-    return colorcode::ColorValue(color.red()) | colorcode::ColorValue(color.green()) << 8 |
-           colorcode::ColorValue(color.blue()) << 16;
-}
-
-} // namespace
 
 double ContrastRatio(QColor a, QColor b) {
     return window::ContrastRatio(ToColorValue(a), ToColorValue(b));

@@ -1,5 +1,6 @@
 #include "graphic_items.h"
 
+#include "fill_beneath.h"
 #include "ink_contrast.h"
 #include "pixel_layout.h"
 
@@ -11,36 +12,6 @@ namespace window::win32 {
 namespace {
 
 using colorcode::ColorValue;
-
-bool IsGraphic(ControlKind kind) {
-    return kind != ControlKind::DropDownList && kind != ControlKind::Button;
-}
-
-bool IsLine(ControlKind kind) {
-    return kind == ControlKind::DottedLine || kind == ControlKind::SolidLine;
-}
-
-bool Contains(TwipRect outer, TwipRect inner) {
-    return inner.left >= outer.left && inner.top >= outer.top &&
-           inner.left + inner.width <= outer.left + outer.width &&
-           inner.top + inner.height <= outer.top + outer.height;
-}
-
-// The fill an item is drawn on: its own, else the rectangle's it lies in, else the window's.
-ColorValue FillUnder(const FormItem &item, std::span<const FormItem> items,
-                     const WindowDescription &window) {
-    const ControlDescription &d = *item.description;
-    if (d.kind == ControlKind::Rectangle || d.fill == Fill::Color)
-        return item.color;
-    if (d.fill == Fill::SystemFace)
-        return GetSysColor(COLOR_BTNFACE);
-    if (!IsLine(d.kind))
-        for (const FormItem &under : items)
-            if (under.description->kind == ControlKind::Rectangle &&
-                Contains(under.description->box, d.box))
-                return under.color;
-    return window.background;
-}
 
 // The desktop's ink for this part of the window, or black where it would not read on the fill.
 ColorValue Ink(int systemColor, ColorValue fill) {
@@ -118,7 +89,8 @@ void PaintGraphicItems(HDC dc, const RECT &area, std::span<const FormItem> items
         const ControlKind kind = item.description->kind;
         if (!IsGraphic(kind))
             continue;
-        const ColorValue fill = FillUnder(item, items, window);
+        const ColorValue fill =
+            FillBeneath(*item.description, Form1Controls, window, GetSysColor(COLOR_BTNFACE));
         if (kind == ControlKind::Label)
             PaintLabel(dc, item, fill, fonts, dpi);
         else if (kind == ControlKind::Rectangle)

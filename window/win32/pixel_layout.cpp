@@ -8,10 +8,6 @@ namespace {
 
 constexpr int TwipsPerInch = 1440;
 
-bool IsLine(ControlKind kind) {
-    return kind == ControlKind::DottedLine || kind == ControlKind::SolidLine;
-}
-
 } // namespace
 
 int PixelsAt(int twips, UINT dpi) {
