@@ -1,11 +1,14 @@
 """Start-up benchmark of the Windows build under Wine: time from launch to the first frame that
 shows the resistor's body on screen, peak memory and the Windows modules mapped, of
-resistor-code.exe against a plain Win32 window of the same client size with one combo box, one
-button and the body filled at the same place (bench/windows/plain_window.c).
+resistor-code.exe against two references:
+- the plain window, a Win32 window of the same client size with one combo box, one button and
+  the body filled at the same place (bench/windows/plain_window.c), the platform's floor;
+- the same plain window under the program's manifest, which adds what the current common
+  controls (comctl32 version 6) and per-monitor DPI awareness cost.
 
-Usage: windows_startup.py RESISTOR_CODE_EXE PLAIN_WINDOW_EXE [COUNTED_RUNS]
-Both run in turn in one fresh Wine prefix on one private Xvfb: warm-up runs first, then the
-counted runs interleaved, so that both meet the same machine and the same warm Wine server.
+Usage: windows_startup.py RESISTOR_CODE_EXE PLAIN_WINDOW_EXE PLAIN_WINDOW_MANIFEST_EXE [RUNS]
+All run in turn in one fresh Wine prefix on one private Xvfb: warm-up runs first, then the
+counted runs interleaved, so that all meet the same machine and the same warm Wine server.
 """
 import os
 import select
@@ -84,9 +87,19 @@ def describe(values, unit, digits=1):
             f"({min(values):.{digits}f} – {max(values):.{digits}f})")
 
 
+def print_ratios(name, ours, reference):
+    frame_ratios = [o[0] / r[0] for o, r in zip(ours, reference)]
+    rss_ratios = [o[1] / r[1] for o, r in zip(ours, reference)]
+    print(f"{name:26}{describe(frame_ratios, '×', 3):>30}{describe(rss_ratios, '×', 3):>30}")
+    print(f"{'':26}run by run (first frame):", ", ".join(f"{r:.2f}" for r in frame_ratios))
+    extra = sorted(ours[-1][2] - reference[-1][2])
+    print(f"{'':26}DLLs beyond its:", ", ".join(extra) or "none")
+
+
 def main():
-    programs = {"resistor-code": sys.argv[1], "plain window": sys.argv[2]}
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
+    programs = {"resistor-code": sys.argv[1], "plain window": sys.argv[2],
+                "plain window, manifest": sys.argv[3]}
+    runs = int(sys.argv[4]) if len(sys.argv) > 4 else 15
     session = WineSession()
     try:
         session.x.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
@@ -103,19 +116,16 @@ def main():
 
     print(f"Under Wine, {runs} counted runs each, after {WARM_UP} warm-up runs; "
           "median (min – max)")
-    print(f"{'':15}{'first frame':>30}{'peak RSS':>30}{'DLLs':>8}")
+    print(f"{'':26}{'first frame':>30}{'peak RSS':>30}{'DLLs':>8}")
     for name, rows in results.items():
         frames = [r[0] for r in rows]
         rss = [r[1] / 1024 for r in rows]
         modules = len(rows[-1][2])
-        print(f"{name:15}{describe(frames, 'ms'):>30}{describe(rss, 'MB'):>30}{modules:>8}")
-    ours, plain = results["resistor-code"], results["plain window"]
-    frame_ratios = [o[0] / p[0] for o, p in zip(ours, plain)]
-    rss_ratios = [o[1] / p[1] for o, p in zip(ours, plain)]
-    print(f"{'ratio':15}{describe(frame_ratios, '×', 3):>30}{describe(rss_ratios, '×', 3):>30}")
-    print("run by run (first frame):", ", ".join(f"{r:.2f}" for r in frame_ratios))
-    extra = sorted(ours[-1][2] - plain[-1][2])
-    print("modules resistor-code maps beyond the plain window's:", ", ".join(extra) or "none")
+        print(f"{name:26}{describe(frames, 'ms'):>30}{describe(rss, 'MB'):>30}{modules:>8}")
+    ours = results["resistor-code"]
+    print("ratio of resistor-code to")
+    print_ratios("  plain window", ours, results["plain window"])
+    print_ratios("  plain window, manifest", ours, results["plain window, manifest"])
 
 
 if __name__ == "__main__":
