@@ -105,6 +105,93 @@ TEST(ToleranceShownAs, FindsTheToleranceOfAnExactText) {
     }
 }
 
+// Five and six bands: the ten digit rows, then gold and silver as the tolerance list colours them.
+TEST(ExtendedMultiplierBands, AreTheDigitRowsThenGoldAndSilver) {
+    constexpr Row GoldAndSilver[] = {{"or", 255, 192, 128}, {"plata ", 224, 224, 224}};
+    ASSERT_EQ(ExtendedMultiplierBands.size(), 12u);
+    for (ListPosition p = 0; p < 12; ++p) {
+        ExpectRow(ExtendedMultiplierBands, p,
+                  p < 10 ? ExpectedDigitRows[p] : GoldAndSilver[p - 10]);
+        EXPECT_FALSE(ExtendedMultiplierBands[std::size_t(p)].tolerance.has_value());
+        EXPECT_FALSE(ExtendedMultiplierBands[std::size_t(p)].coefficient.has_value());
+    }
+}
+
+struct ExtendedToleranceRow {
+    Row band;
+    std::string_view tolerance; // as the result panel writes it with a comma
+    int hundredths;             // of a percent
+};
+
+constexpr ExtendedToleranceRow ExpectedExtendedToleranceRows[] = {
+    {{"negr", 0, 0, 0}, "\u00B1 20 %", 2000},      {{"marron", 128, 0, 0}, "\u00B1 1 %", 100},
+    {{"rojo ", 255, 0, 0}, "\u00B1 2 %", 200},     {{"plata ", 224, 224, 224}, "\u00B1 10 %", 1000},
+    {{"or", 255, 192, 128}, "\u00B1 5 %", 500},    {{"verd", 0, 255, 0}, "\u00B1 0,5 %", 50},
+    {{"azul", 0, 0, 255}, "\u00B1 0,25 %", 25},    {{"violet", 192, 0, 192}, "\u00B1 0,1 %", 10},
+    {{"gris", 192, 192, 192}, "\u00B1 0,05 %", 5},
+};
+
+TEST(ExtendedToleranceBands, AreTheDescribedRowsThenTheFractionalOnes) {
+    ASSERT_EQ(ExtendedToleranceBands.size(), std::size(ExpectedExtendedToleranceRows));
+    for (ListPosition p = 0; p < static_cast<ListPosition>(ExtendedToleranceBands.size()); ++p) {
+        const ExtendedToleranceRow &expected = ExpectedExtendedToleranceRows[p];
+        ExpectRow(ExtendedToleranceBands, p, expected.band);
+        const auto &tolerance = ExtendedToleranceBands[std::size_t(p)].tolerance;
+        ASSERT_TRUE(tolerance.has_value());
+        EXPECT_EQ(tolerance->text, expected.tolerance);
+        EXPECT_EQ(tolerance->hundredths, expected.hundredths);
+        EXPECT_EQ(tolerance->percent, expected.hundredths / 100); // whole percents only
+    }
+}
+
+TEST(ExtendedToleranceBands, BeginWithTheDescribedTableUnchanged) {
+    for (std::size_t row = 0; row < ToleranceBands.size(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(ExtendedToleranceBands[row].entryText, ToleranceBands[row].entryText);
+        EXPECT_EQ(ExtendedToleranceBands[row].color, ToleranceBands[row].color);
+        EXPECT_EQ(ExtendedToleranceBands[row].tolerance->text, ToleranceBands[row].tolerance->text);
+        EXPECT_EQ(ToleranceBands[row].tolerance->hundredths,
+                  ToleranceBands[row].tolerance->percent * 100);
+    }
+}
+
+struct CoefficientRow {
+    Row band;
+    std::string_view text;
+    int ppmPerKelvin;
+};
+
+// IEC 60062: black 250, brown 100, red 50, orange 15, yellow 25, green 20, blue 10, violet 5,
+// grey 1 ppm/K.
+constexpr CoefficientRow ExpectedCoefficientRows[] = {
+    {{"negr", 0, 0, 0}, "250 ppm/K", 250},    {{"marron", 128, 0, 0}, "100 ppm/K", 100},
+    {{"rojo ", 255, 0, 0}, "50 ppm/K", 50},   {{"naranj", 255, 128, 0}, "15 ppm/K", 15},
+    {{"amari", 255, 255, 0}, "25 ppm/K", 25}, {{"verd", 0, 255, 0}, "20 ppm/K", 20},
+    {{"azul", 0, 0, 255}, "10 ppm/K", 10},    {{"violet", 192, 0, 192}, "5 ppm/K", 5},
+    {{"gris", 192, 192, 192}, "1 ppm/K", 1},
+};
+
+TEST(TemperatureCoefficientBands, AreTheDigitWordsFromBlackToGreyWithTheirCoefficients) {
+    ASSERT_EQ(TemperatureCoefficientBands.size(), std::size(ExpectedCoefficientRows));
+    for (ListPosition p = 0; p < static_cast<ListPosition>(TemperatureCoefficientBands.size());
+         ++p) {
+        const CoefficientRow &expected = ExpectedCoefficientRows[p];
+        ExpectRow(TemperatureCoefficientBands, p, expected.band);
+        const auto &coefficient = TemperatureCoefficientBands[std::size_t(p)].coefficient;
+        ASSERT_TRUE(coefficient.has_value());
+        EXPECT_EQ(coefficient->text, expected.text);
+        EXPECT_EQ(coefficient->ppmPerKelvin, expected.ppmPerKelvin);
+        EXPECT_FALSE(TemperatureCoefficientBands[std::size_t(p)].tolerance.has_value());
+    }
+}
+
+TEST(ColorBands, TheDescribedTablesCarryNoCoefficient) {
+    for (const ColorBand &band : DigitBands)
+        EXPECT_FALSE(band.coefficient.has_value());
+    for (const ColorBand &band : ToleranceBands)
+        EXPECT_FALSE(band.coefficient.has_value());
+}
+
 TEST(ToleranceTextFor, GivesNothingOutsideTheTable) {
     for (ListPosition p : {-1, 5, INT16_MIN, INT16_MAX}) {
         SCOPED_TRACE(p);
