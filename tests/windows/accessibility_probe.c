@@ -1,7 +1,8 @@
 /* Prints what a screen reader reads of a window's child windows through the platform's
  * accessibility interface (oleacc): for each child, front to back in the z-order, its class, its
- * role and its name, tab-separated, one line in UTF-8.
- * Usage: accessibility_probe.exe "WINDOW TITLE" */
+ * place (its client area's left,top in the window's client area) and its name, tab-separated, one
+ * line in UTF-8 with a line break in a name written as \n; then the same of the shown windows it
+ * owns (its tooltips). Usage: accessibility_probe.exe "WINDOW TITLE" */
 #define COBJMACROS
 #include <windows.h>
 
@@ -11,26 +12,33 @@
 
 static void PrintUtf8(const WCHAR *text) {
     char utf8[1024];
-    if (WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, NULL, NULL) > 0)
-        fputs(utf8, stdout);
+    const char *c;
+    if (WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, NULL, NULL) <= 0)
+        return;
+    for (c = utf8; *c; ++c)
+        if (*c == '\n')
+            fputs("\\n", stdout);
+        else
+            fputc(*c, stdout);
 }
 
-static void PrintChild(HWND child) {
+static void PrintAccessible(HWND window, HWND child) {
     WCHAR className[64] = L"";
     IAccessible *accessible = NULL;
-    VARIANT self, role;
+    VARIANT self;
     BSTR name = NULL;
+    POINT place = {0, 0};
     GetClassNameW(child, className, 64);
+    MapWindowPoints(child, window, &place, 1);
     PrintUtf8(className);
+    printf("\t%ld,%ld", place.x, place.y);
     if (SUCCEEDED(AccessibleObjectFromWindow(child, (DWORD)OBJID_CLIENT, &IID_IAccessible,
                                              (void **)&accessible))) {
         VariantInit(&self);
         V_VT(&self) = VT_I4;
         V_I4(&self) = CHILDID_SELF;
-        VariantInit(&role);
-        IAccessible_get_accRole(accessible, self, &role);
         IAccessible_get_accName(accessible, self, &name);
-        printf("\t%ld\t", V_VT(&role) == VT_I4 ? (long)V_I4(&role) : -1L);
+        fputs("\t", stdout);
         PrintUtf8(name ? name : L"");
         SysFreeString(name);
         IAccessible_Release(accessible);
@@ -48,7 +56,10 @@ int main(int argc, char **argv) {
         return 1;
     CoInitialize(NULL);
     for (child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        PrintChild(child);
+        PrintAccessible(window, child);
+    for (child = GetWindow(window, GW_HWNDFIRST); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (GetWindow(child, GW_OWNER) == window && IsWindowVisible(child))
+            PrintAccessible(window, child);
     CoUninitialize();
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "accessible_names.h"
 
-#include "band_lists.h"
+#include "drawn_bands.h"
 #include "form_description.h"
 #include "native_form.h"
 #include "wide_text.h"
@@ -37,7 +37,7 @@ std::string Simplified(std::string_view text) {
 }
 
 // What the band shows, read from its colour: the list's entry of that colour and its meaning.
-std::string BandName(NativeForm &form, const BandList &b) {
+std::string BandName(NativeForm &form, const DrawnBand &b) {
     const std::string caption = Simplified(form.Caption(CaptionOf(b.list)));
     const ColorValue shown = form.BackColor(b.band);
     const auto row = std::ranges::find(b.table, shown, &ColorBand::color);
@@ -63,7 +63,7 @@ void Restack(HWND window, HWND after) {
 } // namespace
 
 AccessibleNames::AccessibleNames(NativeForm &form) : form_(form) {
-    for (const BandList &b : BandLists) {
+    for (const DrawnBand &b : DrawnBands) {
         // The proxies name a combo box by the static text just before it in the z-order.
         const HWND list = form.ControlWindow(b.list);
         const HWND before = GetWindow(list, GW_HWNDPREV);
@@ -88,8 +88,8 @@ void AccessibleNames::Place() {
 
 // Written only when it changes, since each new name is an event that screen readers hear.
 void AccessibleNames::NameBands() {
-    for (std::size_t i = 0; i < BandLists.size(); ++i) {
-        const std::wstring name = Wide(BandName(form_, BandLists[i]));
+    for (std::size_t i = 0; i < DrawnBands.size(); ++i) {
+        const std::wstring name = Wide(BandName(form_, DrawnBands[i]));
         wchar_t shown[128] = L"";
         GetWindowTextW(bands_[i].window, shown, static_cast<int>(std::size(shown)));
         if (name != shown)

@@ -10,23 +10,23 @@
 
 namespace window::win32 {
 
-struct BandList {
+struct DrawnBand {
     std::string_view band;
     std::string_view list;
     colorcode::BandTable table;
 };
 
-inline constexpr std::array<BandList, 4> BandLists{{
+inline constexpr std::array<DrawnBand, 4> DrawnBands{{
     {"Label3", "CB1", colorcode::DigitBands},
     {"Label4", "CB2", colorcode::DigitBands},
     {"Label5", "CB3", colorcode::DigitBands},
     {"Label6", "CB4", colorcode::ToleranceBands},
 }};
 
-// The row of the band lists for this list; nullptr for another control.
-inline const BandList *BandListOf(std::string_view list) {
-    const auto found = std::ranges::find(BandLists, list, &BandList::list);
-    return found == BandLists.end() ? nullptr : &*found;
+// The band this list chooses; nullptr for another control.
+inline const DrawnBand *DrawnBandChosenBy(std::string_view list) {
+    const auto found = std::ranges::find(DrawnBands, list, &DrawnBand::list);
+    return found == DrawnBands.end() ? nullptr : &*found;
 }
 
 } // namespace window::win32

@@ -2,7 +2,7 @@
 
 #include "accessible_names.h"
 #include "announcement.h"
-#include "band_lists.h"
+#include "drawn_bands.h"
 #include "native_form.h"
 #include "result_tooltip.h"
 #include "swatch_entries.h"
@@ -19,10 +19,10 @@ struct ReadingAids::State {
     }
 
     bool DrawEntry(UINT controlId, const DRAWITEMSTRUCT &entry) {
-        const BandList *list = BandListOf(form.NameOfId(controlId));
-        if (list)
-            DrawSwatchEntry(entry, list->table);
-        return list;
+        const DrawnBand *band = DrawnBandChosenBy(form.NameOfId(controlId));
+        if (band)
+            DrawSwatchEntry(entry, band->table);
+        return band;
     }
 
     NativeForm &form;

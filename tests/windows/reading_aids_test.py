@@ -1,14 +1,15 @@
-"""Checks what a screen reader gets from the Windows program, under Wine on Xvfb, at the platform's
-own interfaces:
+"""Checks the Windows program's help for reading a resistor, under Wine on Xvfb, at the platform's
+own interfaces: what a screen reader gets, the result panel's tooltips and its menu.
 
 - the result after OK, as a UI Automation notification: Wine's uiautomationcore.dll has no
   notification event, so a recording stand-in (uia_recorder.c) takes its place in the prefix's
   system folder, and writes down each notification the program raises;
-- the names of the lists and of the bands, read through oleacc by accessibility_probe.c. Wine's
-  oleacc names a combo box by its own text, where Windows' names it by the static text just
-  before it in the z-order, so for the lists the test reads the name of that static text.
+- the names of the lists and of the bands, and the tooltips' texts, read through oleacc by
+  accessibility_probe.c. Wine's oleacc names a combo box by its own text, where Windows' names it
+  by the static text just before it in the z-order, so for the lists the test reads the name of
+  that static text.
 
-Usage: announcement_test.py BUILD_DIRECTORY   (a Windows build of the program and of tests/windows)
+Usage: reading_aids_test.py BUILD_DIRECTORY   (a Windows build of the program and of tests/windows)
 """
 import glob
 import os
@@ -27,6 +28,8 @@ OHM, PLUS_MINUS = "\u03a9", "\u00b1"
 # Client pixels at 96 dpi: a point in each list's text field, and the buttons' middles.
 FIELDS = {"CB1": (40, 42), "CB2": (136, 42), "CB3": (232, 42), "CB4": (352, 42)}
 OK, SALIR = (404, 124), (540, 124)
+# The result panel: its left end's bottom corner, and a point on it clear of the texts.
+PANEL_BOTTOM_LEFT, ON_PANEL = (16, 233), (104, 212)
 
 # What each step does, as a user does it. Starting from "negr", "negr", "negr" and "plata ":
 # ("choose", list, n) goes n entries down with the arrow key in the list's field.
@@ -46,7 +49,7 @@ def built(pattern):
     return found[0]
 
 
-class ScreenReaderTest(unittest.TestCase):
+class ReadingAidsUnderWine(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.session = WineSession()
@@ -110,11 +113,30 @@ class ScreenReaderTest(unittest.TestCase):
         with open(self.log, encoding="utf-8") as log:
             return log.read().splitlines()
 
-    def accessible_children(self):
-        """(class, name) of each child window, front to back, as oleacc reads them."""
+    def accessible_windows(self):
+        """(class, (left, top), name) of each child window, front to back, then of each shown
+        window the program's window owns, as oleacc reads them."""
         probe = built("tests/windows/accessibility_probe.exe")
-        lines = self.session.wine("wine", probe, TITLE).splitlines()
-        return [tuple(line.rstrip("\r").split("\t"))[::2] for line in lines if line.strip()]
+        windows = []
+        for line in self.session.wine("wine", probe, TITLE).splitlines():
+            kind, place, name = line.rstrip("\r").split("\t")
+            left, top = place.split(",")
+            windows.append((kind, (int(left), int(top)), name.replace("\\n", "\n")))
+        return windows
+
+    def accessible_children(self):
+        """(class, name) of each child window and shown owned window, as oleacc reads them."""
+        return [(kind, name) for kind, _, name in self.accessible_windows()]
+
+    def wait_for_tooltip(self, matches):
+        """The (place, text) of the first shown tooltip whose text matches, once one shows."""
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline:
+            for kind, place, name in self.accessible_windows():
+                if kind == "tooltips_class32" and matches(name):
+                    return place, name
+            time.sleep(0.2)
+        self.fail("no such tooltip showed")
 
     def test_ok_that_changes_the_panel_is_heard_once_in_its_words(self):
         rows = {
@@ -162,6 +184,42 @@ class ScreenReaderTest(unittest.TestCase):
         while self.band_names() != expected and time.monotonic() < deadline:
             time.sleep(0.2)
         self.assertEqual(self.band_names(), expected)
+
+    def test_the_panels_tooltip_describes_the_shown_value(self):
+        self.start()
+        self.do(FOUR_SEVEN_HUNDRED_AT_FIVE_PERCENT)
+        # A move onto the panel, and one more over it, rests the pointer there.
+        self.click(ON_PANEL)
+        self.session.xdotool("mousemove", "--window", self.window, ON_PANEL[0] + 4, ON_PANEL[1])
+        expected = (f"4.7 k{OHM}\nde 4465 {OHM} a 4935 {OHM}\n"
+                    "serie E6 (tambi\u00e9n E12 y E24)")
+        _, text = self.wait_for_tooltip(lambda name: name.startswith("4.7 k"))
+        self.assertEqual(text, expected)
+
+    def test_copiar_from_the_panels_menu_opened_with_the_keyboard(self):
+        self.start()
+        subprocess.run(["xclip", "-selection", "clipboard"], input="before", env=self.session.env,
+                       text=True, check=True)
+        self.do(FOUR_SEVEN_HUNDRED_AT_FIVE_PERCENT)
+        # The keyboard is on OK: Shift+F10 opens the panel's menu, C is Copiar's access key.
+        self.keys("shift+F10", "c")
+        copied = ""
+        deadline = time.monotonic() + 10
+        while copied != f"4700 {OHM} {PLUS_MINUS} 5 %" and time.monotonic() < deadline:
+            copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"],
+                                    env=self.session.env, capture_output=True, text=True,
+                                    timeout=10).stdout
+            time.sleep(0.1)
+        self.assertEqual(copied, f"4700 {OHM} {PLUS_MINUS} 5 %")
+
+    def test_a_refused_paste_says_why_beneath_the_panel_and_changes_nothing(self):
+        self.start()
+        # 4750 needs three digits; the nearest value two digits show is 4.7 kΩ (ties go down).
+        self.do([("click", OK), ("paste", "4k75")])
+        place, _ = self.wait_for_tooltip(lambda name: f"4.7 k{OHM}" in name)
+        self.assertEqual(place, PANEL_BOTTOM_LEFT)
+        self.assertEqual(self.notifications_until_exit(),
+                         [heard(f"R =  0 {OHM} {PLUS_MINUS} 10 %")])
 
     def band_names(self):
         """The static texts that name what a band shows: a caption, a colon, the band's entry."""
