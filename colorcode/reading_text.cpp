@@ -21,6 +21,11 @@ std::string OhmsText(double ohms, std::string_view separator) {
     return ValueText(ohms, separator) + " " + std::string(Ohm);
 }
 
+std::string RangeText(double ohms, double allowance, std::string_view separator) {
+    return "de " + OhmsText(ohms - allowance, separator) + " a " +
+           OhmsText(ohms + allowance, separator);
+}
+
 } // namespace
 
 std::string SiValueText(double ohms, std::string_view decimalSeparator) {
@@ -33,9 +38,14 @@ std::string SiValueText(double ohms, std::string_view decimalSeparator) {
 
 std::string ToleranceRangeText(double ohms, int percent, std::string_view decimalSeparator) {
     // The allowance itself is exact for whole ohms and whole percents: 4700 × 5 / 100 = 235.
-    const double allowance = ohms * percent / 100;
-    return "de " + OhmsText(ohms - allowance, decimalSeparator) + " a " +
-           OhmsText(ohms + allowance, decimalSeparator);
+    return RangeText(ohms, ohms * percent / 100, decimalSeparator);
+}
+
+std::string ToleranceRangeText(double ohms, const Tolerance &tolerance,
+                               std::string_view decimalSeparator) {
+    // One division of a product that is exact for whole ohms: 4750 × 50 / 10000 = 23,75, where
+    // 0,005 would first be rounded to the nearest double.
+    return RangeText(ohms, ohms * tolerance.hundredths / 10000, decimalSeparator);
 }
 
 } // namespace colorcode

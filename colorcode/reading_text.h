@@ -2,6 +2,8 @@
 // tolerance allows. Pure; like ValueText, it takes the decimal separator and reads no locale.
 #pragma once
 
+#include "color_bands.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,5 +14,10 @@ std::string SiValueText(double ohms, std::string_view decimalSeparator);
 
 // "de 4465 Ω a 4935 Ω" for 4700 ohms at 5 percent.
 std::string ToleranceRangeText(double ohms, int percent, std::string_view decimalSeparator);
+
+// The same for any tolerance of the lists, fractional ones included: "de 4726,25 Ω a 4773,75 Ω"
+// for 4750 ohms at 0,5 percent.
+std::string ToleranceRangeText(double ohms, const Tolerance &tolerance,
+                               std::string_view decimalSeparator);
 
 } // namespace colorcode

@@ -1,5 +1,7 @@
 #include "reading_text.h"
 
+#include "color_bands.h"
+
 #include <gtest/gtest.h>
 
 namespace colorcode {
@@ -59,6 +61,56 @@ INSTANTIATE_TEST_SUITE_P(EveryTolerance, ToleranceRange,
                                          RangeCase{0, 10, ",", "de 0 \u03A9 a 0 \u03A9"},
                                          RangeCase{99000000000, 20, ",",
                                                    "de 79200000000 \u03A9 a 118800000000 \u03A9"}));
+
+struct FractionalRangeCase {
+    const char *name;
+    double ohms;
+    int hundredths; // of a percent
+    std::string_view separator;
+    std::string_view text;
+};
+
+void PrintTo(const FractionalRangeCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class FractionalToleranceRange : public testing::TestWithParam<FractionalRangeCase> {};
+
+TEST_P(FractionalToleranceRange, GivesBothEndsExactly) {
+    const FractionalRangeCase &c = GetParam();
+    EXPECT_EQ(
+        ToleranceRangeText(c.ohms, Tolerance{"", c.hundredths / 100, c.hundredths}, c.separator),
+        c.text);
+}
+
+// 4750 Ω ± 0,5 % is 4750 ± 23,75; 0,01 Ω ± 0,25 % is 0,01 ± 0,000025.
+INSTANTIATE_TEST_SUITE_P(
+    Tolerances, FractionalToleranceRange,
+    testing::Values(
+        FractionalRangeCase{"HalfPercent", 4750, 50, ",", "de 4726,25 \u03A9 a 4773,75 \u03A9"},
+        FractionalRangeCase{"HalfPercentFullStop", 4750, 50, ".",
+                            "de 4726.25 \u03A9 a 4773.75 \u03A9"},
+        FractionalRangeCase{"QuarterPercent", 1000, 25, ",", "de 997,5 \u03A9 a 1002,5 \u03A9"},
+        FractionalRangeCase{"TenthOfAPercent", 1000, 10, ",", "de 999 \u03A9 a 1001 \u03A9"},
+        FractionalRangeCase{"FiveHundredths", 100, 5, ",", "de 99,95 \u03A9 a 100,05 \u03A9"},
+        FractionalRangeCase{"SmallestValue", 0.01, 25, ",", "de 0,009975 \u03A9 a 0,010025 \u03A9"},
+        FractionalRangeCase{"BelowOneOhm", 0.47, 5, ",", "de 0,469765 \u03A9 a 0,470235 \u03A9"},
+        FractionalRangeCase{"LargestValue", 999e9, 5, ",",
+                            "de 998500500000 \u03A9 a 999499500000 \u03A9"},
+        FractionalRangeCase{"WholePercent", 4700, 500, ",", "de 4465 \u03A9 a 4935 \u03A9"},
+        FractionalRangeCase{"Zero", 0, 50, ",", "de 0 \u03A9 a 0 \u03A9"}),
+    [](const testing::TestParamInfo<FractionalRangeCase> &info) {
+        return std::string(info.param.name);
+    });
+
+TEST(FractionalToleranceRange, EveryDescribedToleranceGivesTheWholePercentRange) {
+    for (const ColorBand &band : ToleranceBands) {
+        SCOPED_TRACE(band.tolerance->text);
+        for (double ohms : {0.0, 10.0, 4700.0, 99e9})
+            EXPECT_EQ(ToleranceRangeText(ohms, *band.tolerance, ","),
+                      ToleranceRangeText(ohms, band.tolerance->percent, ","));
+    }
+}
 
 } // namespace
 } // namespace colorcode
