@@ -1,7 +1,9 @@
 #include "pasted_value.h"
 
+#include "band_lists.h"
 #include "color_bands.h"
 #include "reading_text.h"
+#include "value_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,7 +15,9 @@ namespace {
 
 // No way of writing a resistance needs more; a longer text is not one.
 constexpr std::size_t LongestText = 1024;
-constexpr long long MostIntegerDigits = 11; // 99 GΩ
+constexpr long long MostIntegerDigits = 11;         // 99 GΩ
+constexpr long long MostFiveBandIntegerDigits = 12; // 999 GΩ
+constexpr double MostFiveBandValue = 999e9;
 constexpr std::string_view Blanks[] = {" ", "\t", "\u00A0", "\u2009", "\u202F"};
 constexpr std::string_view OhmSigns[] = {"\u03A9", "\u2126"};
 constexpr std::string_view Ohm = "\u03A9";
@@ -131,19 +135,43 @@ std::optional<Decimal> ParseValue(std::string_view body) {
     return MakeDecimal(whole, fraction, prefixExponent);
 }
 
-// "5%" or "5": the tolerance list's position for that percentage, if it offers it.
-std::optional<ListPosition> ParseTolerance(std::string_view text, std::string &refusal) {
+// "5%", "5", and where fractions are allowed "0,5%" or "0.25": hundredths of a percent.
+std::optional<int> ParsePercent(std::string_view text, bool fractions) {
     RemoveSuffix(text, "%");
-    if (text.empty() || text.size() > 3 || !AllDigits(text)) {
+    std::string_view whole = text, fraction;
+    if (const std::size_t mark = text.find_first_of(".,"); fractions && mark != text.npos) {
+        whole = text.substr(0, mark);
+        fraction = text.substr(mark + 1);
+        while (!fraction.empty() && fraction.back() == '0')
+            fraction.remove_suffix(1);
+    }
+    if (whole.empty() || whole.size() > 3 || !AllDigits(whole) || fraction.size() > 2 ||
+        !AllDigits(fraction))
+        return std::nullopt;
+    int percent = 0;
+    std::from_chars(whole.data(), whole.data() + whole.size(), percent);
+    int hundredths = 0;
+    std::from_chars(fraction.data(), fraction.data() + fraction.size(), hundredths);
+    return percent * 100 + (fraction.size() == 1 ? hundredths * 10 : hundredths);
+}
+
+// The tolerance list's position for that tolerance, or why it has none.
+std::optional<ListPosition> ParseTolerance(std::string_view text, BandTable tolerances,
+                                           std::string_view separator, std::string &refusal) {
+    // A fraction is read only where the list offers one.
+    const bool fractions =
+        std::any_of(tolerances.begin(), tolerances.end(),
+                    [](const ColorBand &b) { return b.tolerance->hundredths % 100 != 0; });
+    const auto hundredths = ParsePercent(text, fractions);
+    if (!hundredths) {
         refusal = NotAResistance;
         return std::nullopt;
     }
-    int percent = 0;
-    std::from_chars(text.data(), text.data() + text.size(), percent);
-    for (std::size_t row = 0; row < ToleranceBands.size(); ++row)
-        if (ToleranceBands[row].tolerance->percent == percent)
+    for (std::size_t row = 0; row < tolerances.size(); ++row)
+        if (tolerances[row].tolerance->hundredths == *hundredths)
             return static_cast<ListPosition>(row);
-    refusal = "\u00B1 " + std::to_string(percent) + " % no es una tolerancia de la lista";
+    refusal = "\u00B1 " + ValueText(*hundredths / 100.0, separator) +
+              " % no es una tolerancia de la lista";
     return std::nullopt;
 }
 
@@ -175,20 +203,24 @@ PastedValue Refuse(const Decimal &pasted, const std::string &problem, double nea
                   "; el m\u00E1s cercano: " + SiValueText(nearest, separator));
 }
 
+std::string TooLarge(double most) {
+    const std::string mostText = SiValueText(most, ".");
+    return "M\u00E1s de " + mostText + " no cabe en las bandas; el m\u00E1s cercano: " + mostText;
+}
+
+// Four bands: two digits times 10^zeros, or below 10 Ω whole ohms.
 PastedValue BandsFor(const Decimal &d, std::string_view separator) {
-    const std::string tooLarge = "M\u00E1s de 99 G" + std::string(Ohm) +
-                                 " no cabe en las bandas; el m\u00E1s cercano: 99 G" +
-                                 std::string(Ohm);
     if (d.digits.empty())
-        return {BandReading{0, 0, 0, std::nullopt}, {}};
+        return {BandReading{0, 0, 0, std::nullopt, std::nullopt}, {}};
     const long long integerDigits = d.IntegerDigits();
     if (integerDigits > MostIntegerDigits)
-        return Refuse(tooLarge);
+        return Refuse(TooLarge(99e9));
 
     // Below 10 Ω the first band is black and the second shows whole ohms.
     if (integerDigits <= 1) {
         if (integerDigits == 1 && d.digits.size() == 1)
-            return {BandReading{0, static_cast<ListPosition>(d.digits[0] - '0'), 0, std::nullopt},
+            return {BandReading{0, static_cast<ListPosition>(d.digits[0] - '0'), 0, std::nullopt,
+                                std::nullopt},
                     {}};
         const int whole = integerDigits == 1 ? d.digits[0] - '0' : 0;
         const std::string fraction =
@@ -213,35 +245,109 @@ PastedValue BandsFor(const Decimal &d, std::string_view separator) {
     const int twoDigits = std::stoi(d.digits) * (d.digits.size() == 1 ? 10 : 1);
     return {BandReading{static_cast<ListPosition>(twoDigits / 10),
                         static_cast<ListPosition>(twoDigits % 10),
-                        static_cast<ListPosition>(integerDigits - 2), std::nullopt},
+                        static_cast<ListPosition>(integerDigits - 2), std::nullopt, std::nullopt},
             {}};
 }
 
-} // namespace
+// Divided for a negative power, so that 47 × 10^-2 is the double nearest 0,47.
+double FiveBandValue(long long units, long long power) {
+    return power < 0 ? double(units) / std::pow(10.0, double(-power))
+                     : double(units) * std::pow(10.0, double(power));
+}
 
-PastedValue ReadPastedValue(std::string_view text, std::string_view decimalSeparator) {
+// Five bands: three digits times 10^power, the power from -2 (silver) to 9.
+PastedValue FiveBandsFor(const Decimal &d, std::string_view separator) {
+    if (d.digits.empty())
+        return {BandReading{0, 0, 0, std::nullopt, 0}, {}};
+    const long long integerDigits = d.IntegerDigits();
+    if (integerDigits > MostFiveBandIntegerDigits)
+        return Refuse(TooLarge(MostFiveBandValue));
+    // The first digit is the value's own where it can be; below 1 Ω it is black.
+    const long long power = std::max(integerDigits - 3, -2LL);
+    const long long kept = integerDigits - power; // digits from the first band's place down
+    if (d.exponent < power) {
+        const std::string padded =
+            std::string(static_cast<std::size_t>(std::max(0LL, -kept)), '0') + d.digits;
+        const auto keptDigits = static_cast<std::size_t>(std::max(0LL, kept));
+        const long long units = (keptDigits ? std::stoll(padded.substr(0, keptDigits)) : 0) +
+                                (RoundsUp(padded, keptDigits) ? 1 : 0);
+        const double nearest = std::min(FiveBandValue(units, power), MostFiveBandValue);
+        return Refuse(d,
+                      integerDigits >= 1 ? "necesita cuatro cifras"
+                                         : "necesita una fracci\u00F3n de cent\u00E9sima de ohmio",
+                      nearest, separator);
+    }
+    const std::string threeDigits = std::string(static_cast<std::size_t>(3 - kept), '0') +
+                                    d.digits +
+                                    std::string(static_cast<std::size_t>(d.exponent - power), '0');
+    return {BandReading{static_cast<ListPosition>(threeDigits[0] - '0'),
+                        static_cast<ListPosition>(threeDigits[1] - '0'),
+                        *MultiplierPositionFor(static_cast<int>(power)), std::nullopt,
+                        static_cast<ListPosition>(threeDigits[2] - '0')},
+            {}};
+}
+
+// A pasted text split at "±" or "+/-", its tolerance's position in the given list, and its value.
+struct PastedParts {
+    std::optional<ListPosition> tolerance;
+    Decimal value;
+};
+
+std::optional<PastedParts> ReadParts(std::string_view text, BandTable tolerances,
+                                     std::string_view separator, std::string &refusal) {
+    refusal = NotAResistance;
     if (text.size() > LongestText)
-        return Refuse(NotAResistance);
+        return std::nullopt;
     const std::string normalized = Normalized(text);
     std::string_view value = normalized;
-    std::optional<ListPosition> tolerance;
+    PastedParts parts;
     for (std::string_view sign : {std::string_view("\u00B1"), std::string_view("+/-")}) {
         if (const std::size_t at = value.find(sign); at != value.npos) {
-            std::string refusal;
-            tolerance = ParseTolerance(value.substr(at + sign.size()), refusal);
-            if (!tolerance)
-                return Refuse(refusal);
+            parts.tolerance =
+                ParseTolerance(value.substr(at + sign.size()), tolerances, separator, refusal);
+            if (!parts.tolerance)
+                return std::nullopt;
             value = value.substr(0, at);
             break;
         }
     }
     const auto decimal = ParseValue(value);
     if (!decimal)
-        return Refuse(NotAResistance);
-    PastedValue pasted = BandsFor(*decimal, decimalSeparator);
+        return std::nullopt;
+    parts.value = *decimal;
+    return parts;
+}
+
+PastedValue WithTolerance(PastedValue pasted, std::optional<ListPosition> tolerance) {
     if (pasted.reading)
         pasted.reading->tolerance = tolerance;
     return pasted;
+}
+
+} // namespace
+
+PastedValue ReadPastedValue(std::string_view text, std::string_view decimalSeparator) {
+    std::string refusal;
+    const auto parts = ReadParts(text, ToleranceBands, decimalSeparator, refusal);
+    if (!parts)
+        return Refuse(refusal);
+    return WithTolerance(BandsFor(parts->value, decimalSeparator), parts->tolerance);
+}
+
+PastedValue ReadPastedValue(std::string_view text, std::string_view decimalSeparator,
+                            int bandCount) {
+    std::string refusal;
+    const auto parts = ReadParts(text, ExtendedToleranceBands, decimalSeparator, refusal);
+    if (!parts)
+        return Refuse(refusal);
+    const bool fourTolerance =
+        !parts->tolerance || static_cast<std::size_t>(*parts->tolerance) < ToleranceBands.size();
+    if (bandCount < 5 && fourTolerance) {
+        PastedValue four = BandsFor(parts->value, decimalSeparator);
+        if (four.reading)
+            return WithTolerance(four, parts->tolerance);
+    }
+    return WithTolerance(FiveBandsFor(parts->value, decimalSeparator), parts->tolerance);
 }
 
 } // namespace colorcode
