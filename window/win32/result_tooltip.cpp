@@ -33,12 +33,6 @@ void AllowLines(HWND tooltip) {
 
 } // namespace
 
-ResultTooltip::~ResultTooltip() {
-    for (const HWND tooltip : {panelTip_, refusalTip_})
-        if (tooltip)
-            DestroyWindow(tooltip);
-}
-
 HWND ResultTooltip::Tooltip(DWORD style) {
     const auto instance =
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form_.Window(), GWLP_HINSTANCE));

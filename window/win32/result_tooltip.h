@@ -13,9 +13,6 @@ class NativeForm;
 class ResultTooltip {
 public:
     explicit ResultTooltip(NativeForm &form) : form_(form) {}
-    ~ResultTooltip();
-    ResultTooltip(const ResultTooltip &) = delete;
-    ResultTooltip &operator=(const ResultTooltip &) = delete;
 
     // The window's mouse messages, which the tooltip watches to know when to show.
     void Relay(UINT message, WPARAM wParam, LPARAM lParam);
@@ -35,7 +32,9 @@ private:
     void EnsurePanelTip();
 
     NativeForm &form_;
-    HWND panelTip_ = nullptr; // made at the first mouse move: start-up makes no tooltip
+    // Owned by the window, which destroys them with itself. The panel's is made at the first
+    // mouse move, so that start-up makes no tooltip.
+    HWND panelTip_ = nullptr;
     HWND refusalTip_ = nullptr;
     std::wstring panelText_; // the text the tooltip was last handed, kept while it shows
     std::wstring refusalText_;

@@ -69,8 +69,9 @@ bool ValueCommands::InListField(HWND window) const {
 }
 
 bool ValueCommands::TakeKey(const MSG &message) {
+    const bool inWindow = message.hwnd == form_.Window() || IsChild(form_.Window(), message.hwnd);
     if (message.message != WM_KEYDOWN || !Pressed(VK_CONTROL) || Pressed(VK_SHIFT) ||
-        Pressed(VK_MENU) || !IsChild(form_.Window(), message.hwnd) || InListField(message.hwnd))
+        Pressed(VK_MENU) || !inWindow || InListField(message.hwnd))
         return false;
     if (message.wParam == 'C') {
         Copy();
