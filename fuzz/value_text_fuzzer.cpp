@@ -1,8 +1,11 @@
-// Feeds arbitrary doubles and list positions to ValueText and ResultText: neither may crash, and
-// every text must read back as the value rounded to 15 significant digits. The whole input is also
-// pasted as text: it gives bands in range or a reason, and the bands' value pastes back as itself.
-// Input: an 8-byte double, three 16-bit positions and a byte choosing the decimal separator.
+// Feeds arbitrary doubles and list positions to ValueText and ResultText, for four, five and six
+// bands: none may crash, and every text must read back as the value rounded to 15 significant
+// digits. The whole input is also pasted as text, as if four, five or six bands were shown: it
+// gives bands in range or a reason, and the bands' value pastes back as itself.
+// Input: an 8-byte double, three 16-bit positions, a byte choosing the decimal separator, a 16-bit
+// multiplier position and a byte choosing the band count.
 
+#include "band_reading.h"
 #include "pasted_value.h"
 #include "resistance.h"
 #include "value_text.h"
@@ -13,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace {
@@ -70,6 +74,48 @@ void CheckResultText(colorcode::ListPosition first, colorcode::ListPosition seco
     Require(ReadBack(digits, separator) == *value, "reads back exactly");
 }
 
+// The lists' positions: three digits for five and six bands, the multiplier's own.
+void CheckBandResultText(int bandCount, std::span<const colorcode::ListPosition> digits,
+                         colorcode::ListPosition multiplier, std::string_view separator) {
+    const colorcode::BandLists lists = *colorcode::BandListsFor(bandCount);
+    digits = digits.first(static_cast<std::size_t>(lists.significantDigits));
+    const auto value = colorcode::ResistanceValue(lists, digits, multiplier);
+    const auto result = colorcode::ResultText(lists, digits, multiplier, separator);
+    Require(value.has_value() == result.has_value(), "a band result exactly when a value");
+    if (!value)
+        return;
+    const std::string shown = colorcode::ValueText(*value, separator);
+    Require(*result == std::string(colorcode::ResultPrefix) + shown, "prefix and band value");
+    Require(*value >= 0 && *value <= 999e9, "a band value from 0 to 999 G");
+    // Hundredths at most, written in full: the text is the exact decimal the bands mean.
+    Require(ReadBack(shown, separator) == *value, "band value reads back exactly");
+}
+
+// The value five bands or four show for a reading.
+std::optional<double> ReadingValue(const colorcode::BandReading &r) {
+    if (!r.third)
+        return colorcode::ResistanceValue(r.first, r.second, r.zeros);
+    const colorcode::ListPosition digits[] = {r.first, r.second, *r.third};
+    return colorcode::ResistanceValue(*colorcode::BandListsFor(5), digits, r.zeros);
+}
+
+void CheckPastedForBands(std::string_view text, int bandCount) {
+    const colorcode::PastedValue pasted = colorcode::ReadPastedValue(text, ",", bandCount);
+    Require(pasted.reading.has_value() == pasted.refusal.empty(), "a band reading or a reason");
+    if (!pasted.reading)
+        return;
+    const colorcode::BandReading &r = *pasted.reading;
+    Require(r.third || bandCount == 4, "five or six bands read three digits");
+    const colorcode::BandLists lists = *colorcode::BandListsFor(r.third ? 5 : 4);
+    Require(!r.tolerance || static_cast<std::size_t>(*r.tolerance) < lists.tolerance.size(),
+            "a tolerance in its list");
+    const auto value = ReadingValue(r);
+    Require(value.has_value(), "positions in their lists");
+    const auto again =
+        colorcode::ReadPastedValue(colorcode::ValueText(*value, "."), ",", bandCount).reading;
+    Require(again && ReadingValue(*again) == value, "the bands' value pastes back as itself");
+}
+
 void CheckPastedValue(std::string_view text) {
     const colorcode::PastedValue pasted = colorcode::ReadPastedValue(text, ",");
     Require(pasted.reading.has_value() == pasted.refusal.empty(), "a reading or a reason");
@@ -89,7 +135,7 @@ void CheckPastedValue(std::string_view text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    std::uint8_t input[15] = {};
+    std::uint8_t input[18] = {};
     std::memcpy(input, data, size < sizeof input ? size : sizeof input);
     double value;
     std::memcpy(&value, input, sizeof value);
@@ -97,13 +143,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::memcpy(positions, input + 8, sizeof positions);
     const std::string_view separators[] = {".", ",", "", "\u066B"};
     const std::string_view separator = separators[input[14] % 4];
+    std::int16_t multiplier;
+    std::memcpy(&multiplier, input + 15, sizeof multiplier);
+    const int bandCount = 4 + input[17] % 3;
 
-    CheckPastedValue(std::string_view(reinterpret_cast<const char *>(data), size));
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    CheckPastedValue(text);
+    CheckPastedForBands(text, bandCount);
     CheckValueText(value, separator);
     CheckResultText(positions[0], positions[1], positions[2], separator);
     // Small positions reach the window's range often enough to matter.
     CheckResultText(static_cast<colorcode::ListPosition>(positions[0] % 11),
                     static_cast<colorcode::ListPosition>(positions[1] % 11),
                     static_cast<colorcode::ListPosition>(positions[2] % 11), separator);
+    CheckBandResultText(bandCount, positions, multiplier, separator);
+    const colorcode::ListPosition small[] = {
+        static_cast<colorcode::ListPosition>(positions[0] % 11),
+        static_cast<colorcode::ListPosition>(positions[1] % 11),
+        static_cast<colorcode::ListPosition>(positions[2] % 11)};
+    CheckBandResultText(bandCount, small, static_cast<colorcode::ListPosition>(multiplier % 13),
+                        separator);
     return 0;
 }
