@@ -19,6 +19,8 @@ import sys
 import time
 import unittest
 
+from Xlib import X
+
 from wine_session import WineSession
 
 BUILD = None
@@ -28,6 +30,13 @@ OHM, PLUS_MINUS = "\u03a9", "\u00b1"
 # Client pixels at 96 dpi: a point in each list's text field, and the buttons' middles.
 FIELDS = {"CB1": (40, 42), "CB2": (136, 42), "CB3": (232, 42), "CB4": (352, 42)}
 OK, SALIR = (404, 124), (540, 124)
+# The first-digit list's drop-down arrow, and the part of the screen its open list covers.
+CB1_ARROW, CB1_OPEN_LIST = (89, 42), (16, 53, 81, 200)
+# The entries' colours, in the list's order, that nothing else around the open list shows: not
+# black and white (text and background) nor grey (the window's background).
+SWATCHES = [(128, 0, 0), (255, 0, 0), (255, 128, 0), (255, 255, 0), (0, 255, 0), (0, 0, 255),
+            (192, 0, 192)]
+SWATCH_BORDER = (64, 64, 64)
 # The result panel: its left end's bottom corner, and a point on it clear of the texts.
 PANEL_BOTTOM_LEFT, ON_PANEL = (16, 233), (104, 212)
 
@@ -220,6 +229,37 @@ class ReadingAidsUnderWine(unittest.TestCase):
         self.assertEqual(place, PANEL_BOTTOM_LEFT)
         self.assertEqual(self.notifications_until_exit(),
                          [heard(f"R =  0 {OHM} {PLUS_MINUS} 10 %")])
+
+    def test_the_open_list_shows_each_entrys_colour_in_a_bordered_swatch(self):
+        self.start()
+        self.click(CB1_ARROW)
+        deadline = time.monotonic() + 15
+        found = self.colours_in(CB1_OPEN_LIST)
+        while any(colour not in found for colour in SWATCHES) and time.monotonic() < deadline:
+            time.sleep(0.2)
+            found = self.colours_in(CB1_OPEN_LIST)
+        for colour in SWATCHES:
+            self.assertGreaterEqual(len(found.get(colour, [])), 9, f"a swatch of {colour}")
+        middles = [sum(y for _, y in found[colour]) / len(found[colour]) for colour in SWATCHES]
+        self.assertEqual(middles, sorted(middles), "the swatches follow the entries' order")
+        for colour in SWATCHES:
+            left, y = min(found[colour])
+            self.assertIn((left - 1, y), found[SWATCH_BORDER], f"the border left of {colour}")
+
+    def colours_in(self, box):
+        """Each colour seen in a box of the window's client area, with the points that show it."""
+        left, top, width, height = box
+        root = self.session.x.screen().root
+        origin = self.session.x.create_resource_object("window", self.window).translate_coords(
+            root, 0, 0)
+        image = root.get_image(left - origin.x, top - origin.y, width, height, X.ZPixmap,
+                               0xFFFFFFFF).data
+        colours = {}
+        for y in range(height):
+            for x in range(width):
+                blue, green, red = image[4 * (y * width + x):4 * (y * width + x) + 3]
+                colours.setdefault((red, green, blue), []).append((left + x, top + y))
+        return colours
 
     def band_names(self):
         """The static texts that name what a band shows: a caption, a colon, the band's entry."""
