@@ -89,8 +89,11 @@ void PaintGraphicItems(HDC dc, const RECT &area, std::span<const FormItem> items
         const ControlKind kind = item.description->kind;
         if (!IsGraphic(kind))
             continue;
+        // A band's fill is the colour its list last chose, not the one it was created with.
         const ColorValue fill =
-            FillBeneath(*item.description, Form1Controls, window, GetSysColor(COLOR_BTNFACE));
+            item.description->fill == Fill::Color
+                ? item.color
+                : FillBeneath(*item.description, Form1Controls, window, GetSysColor(COLOR_BTNFACE));
         if (kind == ControlKind::Label)
             PaintLabel(dc, item, fill, fonts, dpi);
         else if (kind == ControlKind::Rectangle)
