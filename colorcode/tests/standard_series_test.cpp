@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -112,6 +113,24 @@ TEST(ThreeDigitSeries, HoldAsManyValuesAsTheirNamesSayEachInsideTheNext) {
         EXPECT_EQ(members["E96"][i], members["E192"][2 * i]) << i;
     for (std::size_t i = 0; i < 48; ++i)
         EXPECT_EQ(members["E48"][i], members["E96"][2 * i]) << i;
+}
+
+// IEC 60063 derives the series of three digits from 10^(i/n), rounded to three digits; its E192
+// table departs from that once, with 920 for the 186th value where the rule gives 919.
+TEST(ThreeDigitSeries, EachValueIsTheStandardsRoundedPowerOfTen) {
+    std::map<std::string, std::vector<int>> members;
+    for (int value = 100; value <= 999; ++value)
+        for (const std::string &name : SeriesNamed(StandardSeriesText(value, ",", 3)))
+            members[name].push_back(value);
+    for (int n : {48, 96, 192}) {
+        const std::vector<int> &series = members["E" + std::to_string(n)];
+        ASSERT_EQ(series.size(), std::size_t(n));
+        for (int i = 0; i < n; ++i) {
+            const int rule = static_cast<int>(std::lround(100 * std::pow(10.0, double(i) / n)));
+            const int listed = n == 192 && i == 185 ? 920 : rule;
+            EXPECT_EQ(series[std::size_t(i)], listed) << "E" << n << " value " << i;
+        }
+    }
 }
 
 TEST(ThreeDigitSeries, EveryDecadeRepeatsTheSameValues) {
