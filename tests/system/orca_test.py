@@ -32,24 +32,34 @@ if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 """
 
-# What a person hears, in order, while choosing 4700 ohms at 5 % with the keyboard and pressing
-# OK; other lines may come between. Each line heard must contain the text.
-HEARD = [
-    ("the focus starts on OK", "OK push button"),
-    ("Tab reaches the second digit", "2a   cifra   editable combo box"),
-    ("each arrow speaks the entry", "marron"),
-    ("", "violet"),
-    ("Tab reaches the multiplier", "No.  de ceros editable combo box"),
-    ("", "rojo"),
-    ("Tab passes the exit button", "SALIR   push button"),
-    ("Tab reaches the first digit", "1era cifra  editable combo box"),
-    ("", "amari"),
-    ("Tab reaches the tolerance", "Toleranc. editable combo box"),
-    ("", "or"),
-    ("Tab comes back to OK", "OK push button"),
-    ("OK: the result, in the words the panel shows", "R =  4700 \u03a9 \u00b1 5 %"),
+# A keyboard session choosing 4700 ohms at 5 % and pressing OK twice, and what a person hears
+# after each key: these lines, in this order, and nothing else. The focus starts on OK; Tab goes
+# to CB2, CB3, "SALIR  ", CB1, CB4 and back to OK.
+SESSION = [
+    ("Tab", ["2a   cifra   editable combo box", "negr"]),
+    *[("Down", [entry]) for entry in ("marron", "rojo", "naranj", "amari", "verd", "azul",
+                                      "violet")],
+    ("Tab", ["No.  de ceros editable combo box", "negr"]),
+    ("Down", ["marron"]),
+    ("Down", ["rojo"]),
+    ("Tab", ["SALIR   push button"]),
+    ("Tab", ["1era cifra  editable combo box", "negr"]),
+    *[("Down", [entry]) for entry in ("marron", "rojo", "naranj", "amari")],
+    ("Tab", ["Toleranc. editable combo box", "plata"]),
+    ("Down", ["or"]),
+    ("Tab", ["OK push button"]),
+    # OK keeps the focus; the result is heard in the words the panel shows.
+    ("space", ["notification R =  4700 \u03a9 \u00b1 5 %"]),
+    # OK again shows the same result: nothing new is said.
+    ("space", []),
 ]
-RESULT = "4700 \u03a9"
+# Never heard: talk of the text selection that a chosen entry and a field reached with Tab have.
+NEVER = ["selected", "Selection deleted"]
+KEY_PRESSED = re.compile(r"vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '([^']*)'")
+# Orca has dealt with a key once its log has been still this long.
+QUIET_SECONDS = 0.5
+# Anything said late after the last key, a second result for instance, is heard within this.
+LATE_SECONDS = 2
 
 
 class ListeningSession:
@@ -91,6 +101,16 @@ class ListeningSession:
     def heard(self):
         return [match.group(1) for match in SPOKEN.finditer(self.text())]
 
+    def heard_after_keys(self):
+        """[(key, [what Orca said after it, before the next key])], in the order pressed."""
+        heard = []
+        for line in self.text().splitlines():
+            if key := KEY_PRESSED.search(line):
+                heard.append((key.group(1), []))
+            elif (spoken := SPOKEN.search(line)) and heard:
+                heard[-1][1].append(spoken.group(1))
+        return heard
+
     def wait_for(self, condition, timeout=30):
         deadline = time.monotonic() + timeout
         while not condition():
@@ -99,11 +119,20 @@ class ListeningSession:
             time.sleep(0.1)
         return True
 
-    def keys(self, *keys):
-        """Presses the keys one at a time, each once Orca has had time to speak."""
-        for key in keys:
-            self.session.xdotool("key", key)
-            time.sleep(0.4)
+    def press(self, key, timeout=10):
+        """Presses the key, waits until Orca has seen it, and then until Orca has said all it
+        says about it: until its log has been still for a while."""
+        pressed = len(self.heard_after_keys())
+        self.session.xdotool("key", key)
+        deadline = time.monotonic() + timeout
+        self.wait_for(lambda: len(self.heard_after_keys()) > pressed, timeout)
+        size, since = -1, time.monotonic()
+        while time.monotonic() < deadline:
+            if os.path.getsize(self.log) != size:
+                size, since = os.path.getsize(self.log), time.monotonic()
+            elif time.monotonic() - since >= QUIET_SECONDS:
+                return
+            time.sleep(0.05)
 
     def close(self):
         for process in reversed(self.processes):
@@ -122,16 +151,11 @@ class ListeningSession:
         self.folder.cleanup()
 
 
-def first_missing(heard, expected):
-    """The first expected line not heard after the one before it, or None."""
-    at = 0
-    for why, text in expected:
-        while at < len(heard) and text not in heard[at]:
-            at += 1
-        if at == len(heard):
-            return why or text, text
-        at += 1
-    return None
+def spoken(line):
+    """An utterance as the test compares it: without the blanks at its ends or a final full stop
+    that Orca adds after some."""
+    line = line.strip()
+    return line[:-1].rstrip() if line.endswith(".") else line
 
 
 class OrcaTest(unittest.TestCase):
@@ -140,28 +164,26 @@ class OrcaTest(unittest.TestCase):
         self.addCleanup(self.listening.close)
 
     def transcript(self):
-        return "heard:\n" + "\n".join("  " + line for line in self.listening.heard())
+        return "heard after each key:\n" + "\n".join(
+            f"  {key}: {said}" for key, said in self.listening.heard_after_keys())
 
-    def test_a_keyboard_session_is_heard_with_its_result_once(self):
+    def test_a_keyboard_session_is_heard_once_and_without_selection_talk(self):
         listening = self.listening
         self.assertTrue(listening.wait_for(lambda: any("OK push button" in line
                                                        for line in listening.heard())),
                         self.transcript())
-        # Focus starts on OK; Tab goes to CB2, CB3, Esc, CB1, CB4 and back to OK.
-        listening.keys("Tab", *["Down"] * 7)  # CB2: violet
-        listening.keys("Tab", *["Down"] * 2)  # CB3: rojo
-        listening.keys("Tab", "Tab", *["Down"] * 4)  # CB1: amari
-        listening.keys("Tab", "Down")  # CB4: or
-        listening.keys("Tab", "space")  # OK
-        listening.wait_for(lambda: any(RESULT in line for line in listening.heard()))
-        missing = first_missing(listening.heard(), HEARD)
-        self.assertIsNone(missing, f"not heard: {missing}\n{self.transcript()}")
-
-        # OK again shows the same result: nothing new is said.
-        listening.keys("space")
-        time.sleep(2)
-        results = [line for line in listening.heard() if RESULT in line]
-        self.assertEqual(len(results), 1, self.transcript())
+        for key, _ in SESSION:
+            listening.press(key)
+        time.sleep(LATE_SECONDS)
+        heard = listening.heard_after_keys()
+        self.assertEqual([key for key, _ in heard], [key for key, _ in SESSION],
+                         self.transcript())
+        wrong = [f"  {number}. {key}: heard {said}, expected {expected}"
+                 for number, ((key, said), (_, expected)) in enumerate(zip(heard, SESSION), 1)
+                 if [spoken(line) for line in said] != expected
+                 or any(never.lower() in line.lower() for line in said for never in NEVER)]
+        if wrong:
+            self.fail("\n".join(["not heard as it should be:", *wrong, self.transcript()]))
 
 
 if __name__ == "__main__":

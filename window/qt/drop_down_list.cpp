@@ -39,7 +39,7 @@ DropDownList::DropDownList(QWidget *parent) : QComboBox(parent) {
     // Like the platform's list, a field without the keyboard shows no selection.
     connect(this, &QComboBox::activated, this, [this] {
         if (hasFocus())
-            withoutSelectionEvents([this] { lineEdit()->selectAll(); });
+            toldAsNewText([this] { lineEdit()->selectAll(); });
         emit Click();
     });
 }
@@ -62,7 +62,7 @@ void DropDownList::showPopup() {
     // arrow key would step from there; once set through the view, the highlight stays.
     view()->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
     if (position >= 0)
-        withoutSelectionEvents([this] { lineEdit()->selectAll(); });
+        toldAsNewText([this] { lineEdit()->selectAll(); });
 }
 
 void DropDownList::SetPopupDelegate(QAbstractItemDelegate *delegate) {
@@ -105,7 +105,7 @@ void DropDownList::selectShowingText(int position) {
 
 // Selects the entry and shows its text, wholly selected.
 void DropDownList::showEntry(int position) {
-    withoutSelectionEvents([&] {
+    toldAsNewText([&] {
         selectShowingText(position);
         lineEdit()->selectAll();
     });
@@ -115,24 +115,60 @@ namespace {
 
 QAccessible::UpdateHandler platformUpdates = nullptr;
 
-void AllButSelectionEvents(QAccessibleEvent *event) {
-    if (event->type() == QAccessible::TextSelectionChanged ||
-        event->type() == QAccessible::TextCaretMoved)
+void TellPlatform(QAccessibleEvent &event) {
+    QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(platformUpdates);
+    QAccessible::updateAccessibility(&event);
+    QAccessible::installUpdateHandler(ours);
+}
+
+// Qt tells of a replaced text as the old text deleted, then the new inserted. Orca says
+// "Selection deleted." for a deletion of the text it last saw selected, which a chosen entry always
+// is; told the other way round, the new text inserted before the old and the old deleted after
+// it, Orca reads the new text as it comes and finds the deleted text no longer selected.
+void NewTextFirst(QAccessibleTextUpdateEvent &update) {
+    QAccessibleInterface *field = update.accessibleInterface();
+    if (!field)
+        return TellPlatform(update);
+    QAccessibleTextInsertEvent inserted(field, update.changePosition(), update.textInserted());
+    QAccessibleTextRemoveEvent removed(
+        field, update.changePosition() + int(update.textInserted().size()), update.textRemoved());
+    TellPlatform(inserted);
+    TellPlatform(removed);
+}
+
+// Selection and cursor moves are not told at all: screen readers compare each with the last and
+// would follow an entry with "selected", "unselected" or a stray letter.
+void AsNewText(QAccessibleEvent *event) {
+    switch (event->type()) {
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextCaretMoved:
         return;
-    QAccessible::installUpdateHandler(platformUpdates);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(AllButSelectionEvents);
+    case QAccessible::TextUpdated:
+        return NewTextFirst(*static_cast<QAccessibleTextUpdateEvent *>(event));
+    default:
+        return TellPlatform(*event);
+    }
 }
 
 } // namespace
 
-// The text of a choice is selected only so that typing replaces it. Screen readers compare each
-// selection or cursor move they are told of with the last, and would follow every entry they read
-// with "selected", "unselected" or a stray letter; so they are not told of these.
-void DropDownList::withoutSelectionEvents(const std::function<void()> &change) {
-    platformUpdates = QAccessible::installUpdateHandler(AllButSelectionEvents);
+// A choice's text is selected only so that typing replaces it, and a field the keyboard reaches
+// or leaves selects or unselects its text as a matter of course; a screen reader says the entry,
+// or the control with its entry, and nothing of the selection.
+void DropDownList::toldAsNewText(const std::function<void()> &change) {
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(AsNewText);
+    if (previous != AsNewText)
+        platformUpdates = previous;
     change();
-    QAccessible::installUpdateHandler(platformUpdates);
+    QAccessible::installUpdateHandler(previous);
+}
+
+void DropDownList::focusInEvent(QFocusEvent *event) {
+    toldAsNewText([&] { QComboBox::focusInEvent(event); });
+}
+
+void DropDownList::focusOutEvent(QFocusEvent *event) {
+    toldAsNewText([&] { QComboBox::focusOutEvent(event); });
 }
 
 // The arrow keys choose the next or previous entry, or the first when none is selected; at either

@@ -21,7 +21,9 @@ namespace window {
 // - the arrow keys choose an entry, open or closed, and every step raises Click, even at an end;
 // - opening the list selects the first entry that begins with the text, if any, and shows it;
 // - a chosen entry's text is shown wholly selected, so that typing replaces it;
-// - typed text is never completed, inserted, or turned into a selection by Enter or focus-out.
+// - typed text is never completed, inserted, or turned into a selection by Enter or focus-out;
+// - screen readers hear an entry chosen with the keys as the field's new text, and nothing of the
+//   selection that a choice or the keyboard's arrival makes (toldAsNewText).
 class DropDownList : public QComboBox {
     Q_OBJECT
 public:
@@ -44,6 +46,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -55,7 +59,7 @@ private:
     void step(int from, int rows);
     void selectShowingText(int position);
     void showEntry(int position);
-    void withoutSelectionEvents(const std::function<void()> &change);
+    void toldAsNewText(const std::function<void()> &change);
     void selectKeepingText(int position);
     void keepingText(const std::function<void()> &change);
     int firstEntryBeginningWith(const QString &text) const;
