@@ -115,8 +115,9 @@ TEXTS = [
 ]
 # A pixel at 96 dpi.
 PIXEL_TWIPS = 15
-# Inside a button, the part clear of its edges and of the focus rectangle.
-BUTTON_INSET_TWIPS = 90
+# Boxes whose text is looked for further in, in twips: a button's, clear of its edges and focus
+# rectangle; the title's, whose sides are the title panel's border, a pixel wide at 96 dpi.
+INSETS = {"OK": 90, "Esc": 90, "Label13": PIXEL_TWIPS}
 # A pixel is ink when one of its channels differs this much from the fill around it.
 INK_DIFFERENCE = 80
 # Capitals and digits of a sans face stand about 0.7 of the font's size tall.
@@ -309,13 +310,13 @@ class LayoutChecks:
         self.press_ok_at_start()
         for name, text, points, alignment in TEXTS:
             with self.subTest(f"{name} {text!r}"):
-                # In from the box by a pixel at 96 dpi, clear of its neighbours' borders and of
-                # rounding; a right-aligned text's last pixel column is its box's own.
-                inset = BUTTON_INSET_TWIPS if name in ("OK", "Esc") else PIXEL_TWIPS
-                left, top, right, bottom = self.rect(name, inset)
-                if alignment == "right":
-                    right = self.rect(name)[2]
-                inner = self.capture((left, top, right, bottom))
+                # In from the box by a pixel, clear of rounding, or by a border's width where the
+                # box lies on one; a right-aligned text's last pixel column is its box's own.
+                left, top, right, bottom = self.rect(name, INSETS.get(name, 0))
+                inset = 0 if name in INSETS else 1
+                inner = self.capture((left + inset, top + inset,
+                                      right - (0 if alignment == "right" else inset),
+                                      bottom - inset))
                 ink = inner.ink(inner.most_common())
                 self.assertTrue(ink, "no text")
                 ink_left, ink_top, ink_right, ink_bottom = bounds(ink)
