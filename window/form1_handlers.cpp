@@ -1,10 +1,13 @@
 #include "form1_handlers.h"
 
-#include "color_bands.h"
-#include "resistance.h"
+#include "band_reading.h"
+#include "form_layouts.h"
 #include "value_text.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <vector>
 
 namespace window {
 
@@ -17,9 +20,17 @@ void FillList(FormControls &form, std::string_view list, BandTable table) {
         form.AddItem(list, text);
 }
 
-void PaintBand(FormControls &form, std::string_view band, BandTable table, ListPosition position) {
-    if (const auto color = BandColorFor(table, position))
-        form.SetBackColor(band, *color);
+// Where each list stands when the window opens: silver for the tolerance, the first entry else.
+ListPosition StartPosition(BandRole role) {
+    return role == BandRole::Tolerance ? 3 : 0;
+}
+
+bool SameTable(BandTable a, BandTable b) {
+    return a.data() == b.data() && a.size() == b.size();
+}
+
+bool Holds(BandTable table, ListPosition position) {
+    return position >= 0 && static_cast<std::size_t>(position) < table.size();
 }
 
 struct Event {
@@ -30,6 +41,7 @@ struct Event {
 const std::array ClickHandlers{
     Event{"CB1", &Form1Handlers::CB1_Click}, Event{"CB2", &Form1Handlers::CB2_Click},
     Event{"CB3", &Form1Handlers::CB3_Click}, Event{"CB4", &Form1Handlers::CB4_Click},
+    Event{"CB5", &Form1Handlers::CB5_Click}, Event{"CB6", &Form1Handlers::CB6_Click},
     Event{"OK", &Form1Handlers::OK_Click},   Event{"Esc", &Form1Handlers::Esc_Click},
 };
 
@@ -37,6 +49,7 @@ const std::array ChangeHandlers{
     Event{"CB1", &Form1Handlers::CB1_Change},
     Event{"CB2", &Form1Handlers::CB2_Change},
     Event{"CB3", &Form1Handlers::CB3_Change},
+    Event{"CB5", &Form1Handlers::CB5_Change},
 };
 
 template <std::size_t N>
@@ -46,37 +59,65 @@ void Run(Form1Handlers &handlers, const std::array<Event, N> &events, std::strin
             return (handlers.*event.handler)();
 }
 
+// The positions of the digit lists, most significant first.
+std::vector<ListPosition> DigitPositions(const FormControls &form, const FormLayout &layout) {
+    std::vector<ListPosition> digits;
+    for (BandRole role : {BandRole::FirstDigit, BandRole::SecondDigit, BandRole::ThirdDigit})
+        for (const BandControls &b : layout.bands)
+            if (b.role == role)
+                digits.push_back(form.ListIndex(b.list));
+    return digits;
+}
+
+ListPosition PositionOf(const FormControls &form, const FormLayout &layout, BandRole role) {
+    const auto band = std::ranges::find(layout.bands, role, &BandControls::role);
+    return band == layout.bands.end() ? -1 : form.ListIndex(band->list);
+}
+
 } // namespace
 
 void Form1Handlers::Form_Initialize() {
-    FillList(form_, "CB1", DigitBands);
-    form_.SetListIndex("CB1", 0);
-    FillList(form_, "CB2", DigitBands);
-    form_.SetListIndex("CB2", 0);
-    FillList(form_, "CB3", DigitBands);
-    form_.SetListIndex("CB3", 0);
-    FillList(form_, "CB4", ToleranceBands);
-    form_.SetListIndex("CB4", 3);
+    const BandLists lists = *BandListsFor(bandCount_);
+    for (const BandControls &b : Form1Layout(bandCount_)->bands) {
+        FillList(form_, b.list, TableFor(b.role, lists));
+        form_.SetListIndex(b.list, StartPosition(b.role));
+    }
+}
+
+void Form1Handlers::PaintBandOf(std::string_view list) {
+    const BandControls *band = BandChosenBy(*Form1Layout(bandCount_), list);
+    if (!band)
+        return;
+    const BandTable table = TableFor(band->role, *BandListsFor(bandCount_));
+    if (const auto color = BandColorFor(table, form_.ListIndex(list)))
+        form_.SetBackColor(band->band, *color);
 }
 
 void Form1Handlers::CB1_Click() {
-    PaintBand(form_, "Label3", DigitBands, form_.ListIndex("CB1"));
+    PaintBandOf("CB1");
 }
 void Form1Handlers::CB2_Click() {
-    PaintBand(form_, "Label4", DigitBands, form_.ListIndex("CB2"));
+    PaintBandOf("CB2");
 }
 void Form1Handlers::CB3_Click() {
-    PaintBand(form_, "Label5", DigitBands, form_.ListIndex("CB3"));
+    PaintBandOf("CB3");
 }
 void Form1Handlers::CB4_Click() {
-    PaintBand(form_, "Label6", ToleranceBands, form_.ListIndex("CB4"));
+    PaintBandOf("CB4");
+}
+void Form1Handlers::CB5_Click() {
+    PaintBandOf("CB5");
+}
+void Form1Handlers::CB6_Click() {
+    PaintBandOf("CB6");
 }
 
 // The preview: the bare number while a value list is being edited, nothing while one of them has
 // no entry selected.
 void Form1Handlers::CB1_Change() {
-    const auto value =
-        ResistanceValue(form_.ListIndex("CB1"), form_.ListIndex("CB2"), form_.ListIndex("CB3"));
+    const FormLayout &layout = *Form1Layout(bandCount_);
+    const auto value = ResistanceValue(*BandListsFor(bandCount_), DigitPositions(form_, layout),
+                                       PositionOf(form_, layout, BandRole::Multiplier));
     form_.SetCaption("Label1", value ? ValueText(*value, form_.DecimalSeparator()) : "");
 }
 
@@ -86,19 +127,61 @@ void Form1Handlers::CB2_Change() {
 void Form1Handlers::CB3_Change() {
     CB1_Change();
 }
+void Form1Handlers::CB5_Change() {
+    CB1_Change();
+}
 
+// With six bands the coefficient is written too; a list with no entry selected changes nothing.
 void Form1Handlers::OK_Click() {
-    const auto tolerance = ToleranceTextFor(form_.ListIndex("CB4"));
-    const auto result = ResultText(form_.ListIndex("CB1"), form_.ListIndex("CB2"),
-                                   form_.ListIndex("CB3"), form_.DecimalSeparator());
-    if (!tolerance || !result)
+    const FormLayout &layout = *Form1Layout(bandCount_);
+    const BandLists lists = *BandListsFor(bandCount_);
+    const std::string separator = form_.DecimalSeparator();
+    const auto tolerance =
+        ToleranceTextFor(lists, PositionOf(form_, layout, BandRole::Tolerance), separator);
+    const auto result = ResultText(lists, DigitPositions(form_, layout),
+                                   PositionOf(form_, layout, BandRole::Multiplier), separator);
+    const bool showsCoefficient = !lists.coefficient.empty();
+    const auto coefficient = CoefficientTextFor(PositionOf(form_, layout, BandRole::Coefficient));
+    if (!tolerance || !result || (showsCoefficient && !coefficient))
         return;
     form_.SetCaption("Label1", *result);
     form_.SetCaption("Label8", *tolerance);
+    if (showsCoefficient)
+        form_.SetCaption(Form1CoefficientLine.name, *coefficient);
 }
 
 void Form1Handlers::Esc_Click() {
     form_.Unload();
+}
+
+void Form1Handlers::BandCount_Click(int bandCount) {
+    const FormLayout *after = Form1Layout(bandCount);
+    if (!after || bandCount == bandCount_)
+        return;
+    const FormLayout &before = *Form1Layout(bandCount_);
+    const BandLists listsBefore = *BandListsFor(bandCount_);
+    const BandLists listsAfter = *BandListsFor(bandCount);
+    std::map<std::string_view, ListPosition> kept;
+    for (const BandControls &b : before.bands)
+        kept[b.list] = form_.ListIndex(b.list);
+
+    form_.ShowLayout(bandCount);
+    bandCount_ = bandCount;
+    for (const BandControls &b : after->bands) {
+        const BandTable table = TableFor(b.role, listsAfter);
+        const bool stays = kept.contains(b.list);
+        if (stays && SameTable(table, TableFor(b.role, listsBefore)))
+            continue; // its entries, choice and band are as they were
+        if (stays)
+            form_.ClearList(b.list);
+        FillList(form_, b.list, table);
+        if (!stays)
+            form_.SetListIndex(b.list, 0);
+        else if (Holds(table, kept[b.list]))
+            form_.SetListIndex(b.list, kept[b.list]);
+        else if (kept[b.list] >= 0)
+            form_.SetListIndex(b.list, StartPosition(b.role));
+    }
 }
 
 void Form1Handlers::Click(std::string_view control) {

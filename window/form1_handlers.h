@@ -1,5 +1,6 @@
 // Form1's behaviour, written once for every front end: start-up fills and selects the lists, a
-// choice paints its band, an edit previews the value, OK writes the result, SALIR unloads.
+// choice paints its band, an edit previews the value, OK writes the result, SALIR unloads, and
+// the context menu's "4 bandas", "5 bandas" and "6 bandas" lay the window out for that many.
 #pragma once
 
 #include "form_controls.h"
@@ -18,11 +19,21 @@ public:
     void CB2_Click();
     void CB3_Click();
     void CB4_Click();
+    void CB5_Click();
+    void CB6_Click();
     void CB1_Change();
     void CB2_Change();
     void CB3_Change();
+    void CB5_Change();
     void OK_Click();
     void Esc_Click();
+    // One of the menu's band counts. Every list that stays keeps its choice; a choice that its
+    // shorter table lacks (gold or silver multiplier, a precision tolerance, going back to four)
+    // gives way to the list's start-up entry; a list the count adds starts at its first entry.
+    void BandCount_Click(int bandCount);
+
+    // The count the window is laid out for: 4 from the start.
+    int BandCount() const { return bandCount_; }
 
     // For front ends that learn of an event by the control that raised it: runs that control's
     // handler, and nothing for a control that has none (CB4's Change, a label).
@@ -30,7 +41,10 @@ public:
     void Change(std::string_view control);
 
 private:
+    void PaintBandOf(std::string_view list);
+
     FormControls &form_;
+    int bandCount_ = 4; // what the window shows; nothing else outlives an event
 };
 
 } // namespace window

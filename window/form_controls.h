@@ -1,5 +1,6 @@
-// What Form1's handlers do to the window, whichever toolkit shows it: fill a list, read or select
-// its position, write a label's text, paint a band, unload the window. Controls go by their names.
+// What Form1's handlers do to the window, whichever toolkit shows it: lay it out for a band count,
+// fill a list, read or select its position, write a label's text, paint a band, unload the window.
+// Controls go by their names.
 #pragma once
 
 #include "types.h"
@@ -11,8 +12,14 @@ namespace window {
 
 class FormControls {
 public:
+    // Shows the window as Form1Layout(bandCount) describes it: controls that it adds appear,
+    // lists empty and bands unpainted, controls that it lacks go, the rest keep their state and
+    // take their places, captions and sizes. Raises no handler.
+    virtual void ShowLayout(int bandCount) = 0;
     // Appends an entry at the end of a list; it selects nothing.
     virtual void AddItem(std::string_view list, std::string_view text) = 0;
+    // Removes every entry of a list; it selects nothing and raises no handler.
+    virtual void ClearList(std::string_view list) = 0;
     virtual colorcode::ListPosition ListIndex(std::string_view list) const = 0;
     // Selects as a user's choice does: the field shows the entry, and the list's Click handler
     // runs before this returns.

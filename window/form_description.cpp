@@ -124,9 +124,48 @@ const std::array Controls{
 
 const std::array<std::string_view, 6> TabOrder{"OK", "CB2", "CB3", "Esc", "CB1", "CB4"};
 
+const std::array Bands{
+    BandControls{BandRole::FirstDigit, "CB1", "Label9", "Label3", "Line3"},
+    BandControls{BandRole::SecondDigit, "CB2", "Label10", "Label4", "Line4"},
+    BandControls{BandRole::Multiplier, "CB3", "Label11", "Label5", "Line5"},
+    BandControls{BandRole::Tolerance, "CB4", "Label12", "Label6", "Line6"},
+};
+
+const std::array<std::string_view, 3> ResistorBody{"Label7", "Line1", "Line2"};
+
+// Names go on from the described ones.
+const std::array InsertedLists{
+    InsertedList{.fromBandCount = 5,
+                 .controls = {BandRole::ThirdDigit, "CB5", "Label14", "Label15", "Line7"},
+                 .captionText = "3ra cifra",
+                 .follows = "CB2"},
+    InsertedList{.fromBandCount = 6,
+                 .controls = {BandRole::Coefficient, "CB6", "Label16", "Label17", "Line8"},
+                 .captionText = "Coef. temp.",
+                 .follows = "CB4"},
+};
+
+const std::array CaptionChanges{
+    CaptionChange{.fromBandCount = 5, .label = "Label11", .text = "Multiplic."},
+};
+
+const std::array BandCounts{
+    BandCountChoice{4, "4 bandas"},
+    BandCountChoice{5, "5 bandas"},
+    BandCountChoice{6, "6 bandas"},
+};
+
 } // namespace
 
 const std::span<const ControlDescription> Form1Controls = Controls;
 const std::span<const std::string_view> Form1TabOrder = TabOrder;
+const std::span<const BandControls> Form1Bands = Bands;
+const std::span<const std::string_view> Form1ResistorBody = ResistorBody;
+const std::span<const InsertedList> Form1InsertedLists = InsertedLists;
+const std::span<const CaptionChange> Form1CaptionChanges = CaptionChanges;
+// One caption's height: the coefficient in the dialog font, like the captions.
+const PanelLine Form1CoefficientLine{
+    .fromBandCount = 6, .name = "Label18", .beneath = "Label8", .panel = "Shape2", .height = 255};
+const std::span<const BandCountChoice> Form1BandCounts = BandCounts;
 
 } // namespace window

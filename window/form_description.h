@@ -78,4 +78,62 @@ extern const std::span<const ControlDescription> Form1Controls;
 // Keyboard order (Tab); the first takes the focus when the window opens.
 extern const std::span<const std::string_view> Form1TabOrder;
 
+// Beyond the described window: five- and six-band resistors. The described window is the
+// four-band one; the others are it with lists inserted, worked out in form_layouts.h.
+
+// What a band of the drawn resistor stands for; the list that chooses it is filled accordingly.
+enum class BandRole { FirstDigit, SecondDigit, ThirdDigit, Multiplier, Tolerance, Coefficient };
+
+// A band of the drawing, the list that chooses it, that list's caption and the dotted pointer
+// from the list down to the band.
+struct BandControls {
+    BandRole role;
+    std::string_view list, caption, band, pointer;
+};
+
+// The described four, left to right on the body.
+extern const std::span<const BandControls> Form1Bands;
+
+// The resistor's body and leads: they stay where described whatever the band count.
+extern const std::span<const std::string_view> Form1ResistorBody;
+
+// A list that more bands insert. It stands one list's pitch right of the list it follows, its
+// caption above it as the captions are, and its band after that list's band on the body; every
+// control right of the followed list but the drawing moves by the pitch, every one reaching past
+// it widens by the pitch, and so does the window. In keyboard order it comes after that list.
+struct InsertedList {
+    int fromBandCount; // shown with this many bands and more
+    BandControls controls;
+    std::string_view captionText;
+    std::string_view follows;
+};
+
+extern const std::span<const InsertedList> Form1InsertedLists;
+
+// A caption that reads otherwise from some band count on ("Multiplic." for the multiplier list).
+struct CaptionChange {
+    int fromBandCount;
+    std::string_view label, text;
+};
+
+extern const std::span<const CaptionChange> Form1CaptionChanges;
+
+// A line of its own in the result panel, beneath one of its labels and as wide, for a text that
+// only some band counts show (the temperature coefficient); the panel and the window grow by it.
+struct PanelLine {
+    int fromBandCount;
+    std::string_view name, beneath, panel;
+    int height; // twips
+};
+
+extern const PanelLine Form1CoefficientLine;
+
+// The context menu's choice of band count, in the menu's order.
+struct BandCountChoice {
+    int bandCount;
+    std::string_view text;
+};
+
+extern const std::span<const BandCountChoice> Form1BandCounts;
+
 } // namespace window

@@ -2,6 +2,7 @@
 
 #include "drop_down_list.h"
 #include "form_builder.h"
+#include "form_layouts.h"
 #include "qt_color.h"
 #include "qt_text.h"
 #include "reading_aids.h"
@@ -15,24 +16,39 @@ namespace window {
 Form1::Form1(ReadingAids aids) {
     BuildWindow(*this, Form1Window, Form1Controls, Form1TabOrder);
     setWindowIcon(ResistorIcon());
-    for (const ControlDescription &d : Form1Controls) {
-        const std::string_view name = d.name;
-        if (d.kind == ControlKind::DropDownList) {
-            auto &list = ControlNamed<DropDownList>(*this, name);
-            connect(&list, &DropDownList::Click, this, [this, name] { handlers_.Click(name); });
-            connect(&list, &DropDownList::Change, this, [this, name] { handlers_.Change(name); });
-        } else if (d.kind == ControlKind::Button) {
-            connect(&ControlNamed<QPushButton>(*this, name), &QPushButton::clicked, this,
-                    [this, name] { handlers_.Click(name); });
-        }
-    }
+    for (const ControlDescription &d : Form1Controls)
+        Wire(d);
     handlers_.Form_Initialize();
     if (aids == ReadingAids::On)
         AddReadingAids(*this);
 }
 
+void Form1::Wire(const ControlDescription &d) {
+    const std::string_view name = d.name;
+    if (d.kind == ControlKind::DropDownList) {
+        auto &list = ControlNamed<DropDownList>(*this, name);
+        connect(&list, &DropDownList::Click, this, [this, name] { handlers_.Click(name); });
+        connect(&list, &DropDownList::Change, this, [this, name] { handlers_.Change(name); });
+    } else if (d.kind == ControlKind::Button) {
+        connect(&ControlNamed<QPushButton>(*this, name), &QPushButton::clicked, this,
+                [this, name] { handlers_.Click(name); });
+    }
+}
+
+void Form1::ShowLayout(int bandCount) {
+    const FormLayout &shown = *Form1Layout(handlers_.BandCount());
+    const FormLayout &layout = *Form1Layout(bandCount);
+    for (std::string_view made :
+         LayOutWindowAgain(*this, layout.window, shown.controls, layout.controls, layout.tabOrder))
+        Wire(*FindControl(layout, made));
+}
+
 void Form1::AddItem(std::string_view list, std::string_view text) {
     ControlNamed<DropDownList>(*this, list).AddItem(ToQString(text));
+}
+
+void Form1::ClearList(std::string_view list) {
+    ControlNamed<DropDownList>(*this, list).clear();
 }
 
 colorcode::ListPosition Form1::ListIndex(std::string_view list) const {

@@ -4,6 +4,7 @@
 
 #include "form1_handlers.h"
 #include "form_controls.h"
+#include "form_description.h"
 
 #include <QWidget>
 
@@ -17,7 +18,11 @@ public:
     explicit Form1(ReadingAids aids = ReadingAids::On);
 
 private:
+    void Wire(const ControlDescription &control);
+
+    void ShowLayout(int bandCount) override;
     void AddItem(std::string_view list, std::string_view text) override;
+    void ClearList(std::string_view list) override;
     colorcode::ListPosition ListIndex(std::string_view list) const override;
     void SetListIndex(std::string_view list, colorcode::ListPosition position) override;
     void SetCaption(std::string_view label, std::string_view text) override;

@@ -119,6 +119,39 @@ void Place(QWidget &item, const ControlDescription &d) {
         item.setFont(FontFor(*d.font));
 }
 
+QWidget *Make(const ControlDescription &d, std::span<const ControlDescription> controls,
+              const WindowDescription &window, QWidget &form) {
+    if (!IsGraphic(d.kind))
+        return MakeControl(d, form);
+    const auto face = ToColorValue(form.palette().color(QPalette::Button));
+    return MakeGraphicItem(d, ToQColor(FillBeneath(d, controls, window, face)), form);
+}
+
+bool Describes(std::span<const ControlDescription> controls, std::string_view name) {
+    return std::ranges::find(controls, name, &ControlDescription::name) != controls.end();
+}
+
+// A sibling raised later lies above: from the back to the front, graphic items first so that
+// every list and button lies above them.
+void Stack(QWidget &form, std::span<const ControlDescription> controls) {
+    for (const ControlDescription &d : controls | std::views::reverse)
+        if (IsGraphic(d.kind))
+            ControlNamed(form, d.name).raise();
+    for (const ControlDescription &d : controls | std::views::reverse)
+        if (!IsGraphic(d.kind))
+            ControlNamed(form, d.name).raise();
+}
+
+void ConnectCaptionsAndTabOrder(QWidget &form, std::span<const ControlDescription> controls,
+                                std::span<const std::string_view> tabOrder) {
+    for (const ControlDescription &d : controls)
+        if (!d.labelFor.empty())
+            ControlNamed<QLabel>(form, d.name).setBuddy(&ControlNamed(form, d.labelFor));
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(&ControlNamed(form, tabOrder[i - 1]),
+                             &ControlNamed(form, tabOrder[i]));
+}
+
 } // namespace
 
 void BuildWindow(QWidget &form, const WindowDescription &window,
@@ -139,25 +172,45 @@ void BuildWindow(QWidget &form, const WindowDescription &window,
     form.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client,
                                          form.screen()->availableGeometry()));
 
-    // A sibling created later is stacked above: build from the back to the front, graphic
-    // items first so that every list and button lies above them.
-    const auto face = ToColorValue(form.palette().color(QPalette::Button));
+    // A sibling created later is stacked above: build in the order Stack raises.
     for (const ControlDescription &d : controls | std::views::reverse)
         if (IsGraphic(d.kind))
-            Place(*MakeGraphicItem(d, ToQColor(FillBeneath(d, controls, window, face)), form), d);
+            Place(*Make(d, controls, window, form), d);
     for (const ControlDescription &d : controls | std::views::reverse)
         if (!IsGraphic(d.kind))
-            Place(*MakeControl(d, form), d);
-
-    for (const ControlDescription &d : controls)
-        if (!d.labelFor.empty())
-            ControlNamed<QLabel>(form, d.name).setBuddy(&ControlNamed(form, d.labelFor));
-
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(&ControlNamed(form, tabOrder[i - 1]),
-                             &ControlNamed(form, tabOrder[i]));
+            Place(*Make(d, controls, window, form), d);
+    ConnectCaptionsAndTabOrder(form, controls, tabOrder);
     if (!tabOrder.empty())
         ControlNamed(form, tabOrder.front()).setFocus();
+}
+
+std::vector<std::string_view> LayOutWindowAgain(QWidget &form, const WindowDescription &window,
+                                                std::span<const ControlDescription> shown,
+                                                std::span<const ControlDescription> controls,
+                                                std::span<const std::string_view> tabOrder) {
+    // A line is drawn between the points it was made with, so a line that stays is made anew.
+    for (const ControlDescription &d : shown)
+        if (!Describes(controls, d.name) || IsLine(d.kind))
+            delete &ControlNamed(form, d.name);
+    std::vector<std::string_view> made;
+    for (const ControlDescription &d : controls) {
+        QWidget *item = form.findChild<QWidget *>(ToQString(d.name), Qt::FindDirectChildrenOnly);
+        if (!item) {
+            item = Make(d, controls, window, form);
+            item->show();
+            if (!IsLine(d.kind))
+                made.push_back(d.name);
+        }
+        Place(*item, d);
+        if (d.kind == ControlKind::Label && !d.text.empty())
+            static_cast<QLabel *>(item)->setText(ToQString(d.text));
+    }
+    Stack(form, controls);
+    ConnectCaptionsAndTabOrder(form, controls, tabOrder);
+    form.resize(Pixels(window.clientWidth), Pixels(window.clientHeight));
+    if (!form.focusWidget() && !tabOrder.empty())
+        ControlNamed(form, tabOrder.front()).setFocus();
+    return made;
 }
 
 } // namespace window

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 namespace window {
 
 // A control the builder made, by its name; every name of the description is there.
@@ -19,5 +21,14 @@ Control &ControlNamed(const QWidget &form, std::string_view name) {
 void BuildWindow(QWidget &form, const WindowDescription &window,
                  std::span<const ControlDescription> controls,
                  std::span<const std::string_view> tabOrder);
+
+// Lays a window built from the controls shown out as other controls describe it: makes those
+// they add, deletes those they lack, places, stacks and orders every one as BuildWindow does.
+// Lists keep their entries and labels their texts and colours. Returns the names of the items
+// it made, lines aside.
+std::vector<std::string_view> LayOutWindowAgain(QWidget &form, const WindowDescription &window,
+                                                std::span<const ControlDescription> shown,
+                                                std::span<const ControlDescription> controls,
+                                                std::span<const std::string_view> tabOrder);
 
 } // namespace window
