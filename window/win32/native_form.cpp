@@ -191,9 +191,16 @@ int NativeForm::Run() {
     return static_cast<int>(message.wParam);
 }
 
+// The Win32 window shows the described four bands only, and offers no other count yet.
+void NativeForm::ShowLayout(int) {}
+
 void NativeForm::AddItem(std::string_view list, std::string_view text) {
     const std::wstring entry = Wide(text);
     SendMessageW(ControlWindow(list), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+}
+
+void NativeForm::ClearList(std::string_view list) {
+    SendMessageW(ControlWindow(list), CB_RESETCONTENT, 0, 0);
 }
 
 colorcode::ListPosition NativeForm::ListIndex(std::string_view list) const {

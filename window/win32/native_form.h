@@ -47,7 +47,9 @@ public:
 
 private:
     // What Form1's handlers do to the window.
+    void ShowLayout(int bandCount) override;
     void AddItem(std::string_view list, std::string_view text) override;
+    void ClearList(std::string_view list) override;
     colorcode::ListPosition ListIndex(std::string_view list) const override;
     void SetListIndex(std::string_view list, colorcode::ListPosition position) override;
     void SetCaption(std::string_view label, std::string_view text) override;
