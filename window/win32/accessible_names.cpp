@@ -1,11 +1,12 @@
 #include "accessible_names.h"
 
-#include "drawn_bands.h"
-#include "form_description.h"
+#include "band_reading.h"
 #include "native_form.h"
+#include "value_text.h"
 #include "wide_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace window::win32 {
@@ -13,11 +14,6 @@ namespace window::win32 {
 using namespace colorcode;
 
 namespace {
-
-std::string_view CaptionOf(std::string_view list) {
-    const auto caption = std::ranges::find(Form1Controls, list, &ControlDescription::labelFor);
-    return caption->name;
-}
 
 // Runs of blanks read as one, and none at either end: "2a   cifra  " is "2a cifra".
 std::string Simplified(std::string_view text) {
@@ -36,16 +32,39 @@ std::string Simplified(std::string_view text) {
     return simple;
 }
 
+// What an entry of a band's list stands for: the digit, the number of zeros (four bands) or the
+// factor (more), the tolerance or the temperature coefficient.
+std::string Meaning(NativeForm &form, const BandControls &b, ListPosition position) {
+    const BandLists lists = *BandListsFor(form.Layout().bandCount);
+    const std::string separator = form.Controls().DecimalSeparator();
+    switch (b.role) {
+    case BandRole::Tolerance:
+        return ToleranceTextFor(lists, position, separator).value_or("");
+    case BandRole::Coefficient:
+        return std::string(CoefficientTextFor(position).value_or(""));
+    case BandRole::Multiplier:
+        if (lists.bandCount > 4)
+            return "\u00D7 " +
+                   ValueText(std::pow(10.0, *MultiplierPower(lists.multiplier, position)),
+                             separator);
+        break;
+    case BandRole::FirstDigit:
+    case BandRole::SecondDigit:
+    case BandRole::ThirdDigit:
+        break;
+    }
+    return std::to_string(position);
+}
+
 // What the band shows, read from its colour: the list's entry of that colour and its meaning.
-std::string BandName(NativeForm &form, const DrawnBand &b) {
-    const std::string caption = Simplified(form.Caption(CaptionOf(b.list)));
-    const ColorValue shown = form.BackColor(b.band);
-    const auto row = std::ranges::find(b.table, shown, &ColorBand::color);
-    if (row == b.table.end())
+std::string BandName(NativeForm &form, const BandControls &b) {
+    const std::string caption = Simplified(form.Caption(b.caption));
+    const BandTable table = form.ListTable(b.list);
+    const auto row = std::ranges::find(table, form.BackColor(b.band), &ColorBand::color);
+    if (row == table.end())
         return caption;
-    const std::string meaning =
-        row->tolerance ? std::string(row->tolerance->text) : std::to_string(row - b.table.begin());
-    return caption + ": " + Simplified(row->entryText) + ", " + meaning;
+    const auto position = static_cast<ListPosition>(row - table.begin());
+    return caption + ": " + Simplified(row->entryText) + ", " + Meaning(form, b, position);
 }
 
 // A static text, as a dialog's label is, of no size: it shows nothing of itself. (Wine paints a
@@ -63,15 +82,27 @@ void Restack(HWND window, HWND after) {
 } // namespace
 
 AccessibleNames::AccessibleNames(NativeForm &form) : form_(form) {
-    for (const DrawnBand &b : DrawnBands) {
+    Rebuild();
+}
+
+void AccessibleNames::Remove() {
+    for (const auto *names : {&captions_, &bands_})
+        for (const Name &name : *names)
+            DestroyWindow(name.window);
+    captions_.clear();
+    bands_.clear();
+}
+
+void AccessibleNames::Rebuild() {
+    Remove();
+    for (const BandControls &b : form_.Layout().bands) {
         // The proxies name a combo box by the static text just before it in the z-order.
-        const HWND list = form.ControlWindow(b.list);
+        const HWND list = form_.ControlWindow(b.list);
         const HWND before = GetWindow(list, GW_HWNDPREV);
-        const std::string_view caption = CaptionOf(b.list);
-        captions_.push_back({NameWindow(form.Window(), form.Caption(caption)), caption});
+        captions_.push_back({NameWindow(form_.Window(), form_.Caption(b.caption)), b.caption});
         Restack(captions_.back().window, before ? before : HWND_TOP);
         // The bands last, where no list takes one for its label.
-        bands_.push_back({NameWindow(form.Window(), BandName(form, b)), b.band});
+        bands_.push_back({NameWindow(form_.Window(), BandName(form_, b)), b.band});
         Restack(bands_.back().window, HWND_BOTTOM);
     }
     Place();
@@ -88,8 +119,9 @@ void AccessibleNames::Place() {
 
 // Written only when it changes, since each new name is an event that screen readers hear.
 void AccessibleNames::NameBands() {
-    for (std::size_t i = 0; i < DrawnBands.size(); ++i) {
-        const std::wstring name = Wide(BandName(form_, DrawnBands[i]));
+    const auto &bands = form_.Layout().bands;
+    for (std::size_t i = 0; i < bands.size() && i < bands_.size(); ++i) {
+        const std::wstring name = Wide(BandName(form_, bands[i]));
         wchar_t shown[128] = L"";
         GetWindowTextW(bands_[i].window, shown, static_cast<int>(std::size(shown)));
         if (name != shown)

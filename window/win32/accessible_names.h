@@ -15,8 +15,12 @@ class NativeForm;
 
 class AccessibleNames {
 public:
+    // The names are child windows of the form, and go with it.
     explicit AccessibleNames(NativeForm &form);
 
+    // After the window took another band count's layout: the names of the lists and bands it
+    // shows now, each list's just before it in the stacking order.
+    void Rebuild();
     // After the layout moved (a new DPI): each name goes to the corner of the item it names.
     void Place();
     // After anything that may have painted a band: its name follows its colour.
@@ -28,9 +32,11 @@ private:
         std::string_view item;
     };
 
+    void Remove();
+
     NativeForm &form_;
     std::vector<Name> captions_;
-    std::vector<Name> bands_;
+    std::vector<Name> bands_; // in the order of the layout's bands
 };
 
 } // namespace window::win32

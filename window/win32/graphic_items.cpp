@@ -82,18 +82,18 @@ void PaintRectangle(HDC dc, const FormItem &rectangle, UINT dpi) {
 } // namespace
 
 void PaintGraphicItems(HDC dc, const RECT &area, std::span<const FormItem> items,
-                       const WindowDescription &window, const FormFonts &fonts, UINT dpi) {
-    FillSolid(dc, area, window.background);
+                       const FormLayout &layout, const FormFonts &fonts, UINT dpi) {
+    FillSolid(dc, area, layout.window.background);
     SetBkMode(dc, TRANSPARENT);
     for (const FormItem &item : items | std::views::reverse) {
         const ControlKind kind = item.description->kind;
         if (!IsGraphic(kind))
             continue;
         // A band's fill is the colour its list last chose, not the one it was created with.
-        const ColorValue fill =
-            item.description->fill == Fill::Color
-                ? item.color
-                : FillBeneath(*item.description, Form1Controls, window, GetSysColor(COLOR_BTNFACE));
+        const ColorValue fill = item.description->fill == Fill::Color
+                                    ? item.color
+                                    : FillBeneath(*item.description, layout.controls, layout.window,
+                                                  GetSysColor(COLOR_BTNFACE));
         if (kind == ControlKind::Label)
             PaintLabel(dc, item, fill, fonts, dpi);
         else if (kind == ControlKind::Rectangle)

@@ -4,6 +4,7 @@
 
 #include "form_fonts.h"
 #include "form_item.h"
+#include "form_layouts.h"
 
 #include <span>
 
@@ -12,6 +13,6 @@ namespace window::win32 {
 // Paints the part `area` of the client area. The items are given front to back, as described;
 // the lists and buttons among them are skipped.
 void PaintGraphicItems(HDC dc, const RECT &area, std::span<const FormItem> items,
-                       const WindowDescription &window, const FormFonts &fonts, UINT dpi);
+                       const FormLayout &layout, const FormFonts &fonts, UINT dpi);
 
 } // namespace window::win32

@@ -9,6 +9,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -64,6 +65,13 @@ HWND CreateControl(const ControlDescription &d, UINT id, HWND parent, HINSTANCE 
                            nullptr);
 }
 
+RECT WorkArea(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    return monitor.rcWork;
+}
+
 int Width(const RECT &box) {
     return box.right - box.left;
 }
@@ -95,14 +103,14 @@ void FitList(HWND list, const RECT &box, HFONT font) {
 
 // Paints the graphic items into a bitmap first, so that no item flickers on its way up.
 void PaintBuffered(HDC screen, const RECT &area, std::span<const FormItem> items,
-                   const FormFonts &fonts, UINT dpi) {
+                   const FormLayout &layout, const FormFonts &fonts, UINT dpi) {
     if (IsRectEmpty(&area))
         return;
     const HDC buffer = CreateCompatibleDC(screen);
     const HBITMAP bitmap = CreateCompatibleBitmap(screen, Width(area), Height(area));
     const HGDIOBJ previous = SelectObject(buffer, bitmap);
     SetViewportOrgEx(buffer, -area.left, -area.top, nullptr);
-    PaintGraphicItems(buffer, area, items, Form1Window, fonts, dpi);
+    PaintGraphicItems(buffer, area, items, layout, fonts, dpi);
     BitBlt(screen, area.left, area.top, Width(area), Height(area), buffer, area.left, area.top,
            SRCCOPY);
     SelectObject(buffer, previous);
@@ -112,7 +120,7 @@ void PaintBuffered(HDC screen, const RECT &area, std::span<const FormItem> items
 
 } // namespace
 
-NativeForm::NativeForm(HINSTANCE instance) {
+NativeForm::NativeForm(HINSTANCE instance) : instance_(instance), nextControlId_(FirstControlId) {
     const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
     RegisterFormClass(instance, WindowProcedure);
@@ -122,7 +130,7 @@ NativeForm::NativeForm(HINSTANCE instance) {
     dpi_ = WindowDpi(window_);
     fonts_ = std::make_unique<FormFonts>(Form1Controls, dpi_);
     background_ = CreateSolidBrush(Form1Window.background);
-    BuildControls(instance);
+    BuildControls();
     handlers_.Form_Initialize();
     aids_ = std::make_unique<ReadingAids>(*this);
     CentreOnWorkArea();
@@ -155,10 +163,16 @@ std::string_view NativeForm::NameOf(HWND control) const {
 }
 
 std::string_view NativeForm::NameOfId(UINT controlId) const {
-    const std::size_t row = controlId - FirstControlId;
-    if (controlId < FirstControlId || row >= items_.size() || !items_[row].control)
-        return {};
-    return items_[row].description->name;
+    for (const FormItem &item : items_)
+        if (item.control && static_cast<UINT>(GetDlgCtrlID(item.control)) == controlId)
+            return item.description->name;
+    return {};
+}
+
+colorcode::BandTable NativeForm::ListTable(std::string_view list) const {
+    const BandControls *band = BandChosenBy(*layout_, list);
+    return band ? TableFor(band->role, *colorcode::BandListsFor(layout_->bandCount))
+                : colorcode::BandTable{};
 }
 
 RECT NativeForm::ItemRect(std::string_view name) const {
@@ -191,8 +205,29 @@ int NativeForm::Run() {
     return static_cast<int>(message.wParam);
 }
 
-// The Win32 window shows the described four bands only, and offers no other count yet.
-void NativeForm::ShowLayout(int) {}
+// The items of both layouts keep what the handlers gave them (a list's entries and choice, a
+// label's text, a band's colour) and take their new places; the others come and go.
+void NativeForm::ShowLayout(int bandCount) {
+    const FormLayout *next = Form1Layout(bandCount);
+    if (!next || next == layout_)
+        return;
+    layout_ = next;
+    std::vector<FormItem> before = std::exchange(items_, {});
+    for (const ControlDescription &d : layout_->controls)
+        items_.push_back(CarryOver(before, d));
+    for (const FormItem &gone : before)
+        if (gone.control)
+            RemoveControl(gone.control);
+    LayOutControls();
+    StackInTabOrder();
+    RECT frame;
+    GetWindowRect(window_, &frame);
+    PlaceFrame({(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2});
+    // The moves copy what the controls showed where they were: every control paints itself anew.
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    if (aids_)
+        aids_->LayoutChanged();
+}
 
 void NativeForm::AddItem(std::string_view list, std::string_view text) {
     const std::wstring entry = Wide(text);
@@ -331,7 +366,7 @@ void NativeForm::OnCommand(UINT controlId, UINT notification) {
 void NativeForm::OnPaint() {
     PAINTSTRUCT paint;
     const HDC screen = BeginPaint(window_, &paint);
-    PaintBuffered(screen, paint.rcPaint, items_, *fonts_, dpi_);
+    PaintBuffered(screen, paint.rcPaint, items_, *layout_, *fonts_, dpi_);
     EndPaint(window_, &paint);
 }
 
@@ -339,7 +374,7 @@ void NativeForm::OnPaint() {
 void NativeForm::OnPrintClient(HDC dc) {
     RECT client;
     GetClientRect(window_, &client);
-    PaintGraphicItems(dc, client, items_, Form1Window, *fonts_, dpi_);
+    PaintGraphicItems(dc, client, items_, *layout_, *fonts_, dpi_);
 }
 
 // The lists' rows fit the dialog font; the closed field is fitted to its box once the list exists.
@@ -382,24 +417,50 @@ LRESULT NativeForm::OnNcDestroy(WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window, WM_NCDESTROY, wParam, lParam);
 }
 
-// One control for each list and button of the description, with the id of its row; the graphic
-// items are the window's own to paint.
-void NativeForm::BuildControls(HINSTANCE instance) {
-    items_.reserve(Form1Controls.size());
-    for (std::size_t row = 0; row < Form1Controls.size(); ++row) {
-        const ControlDescription &d = Form1Controls[row];
-        FormItem item{.description = &d, .text = Wide(d.text), .color = d.color};
-        if (d.kind == ControlKind::DropDownList || d.kind == ControlKind::Button)
-            item.control =
-                CreateControl(d, FirstControlId + static_cast<UINT>(row), window_, instance);
-        items_.push_back(std::move(item));
-    }
+// A list or a button is a control of its own, with an id that no other control has had; the
+// graphic items are the window's own to paint.
+FormItem NativeForm::MakeItem(const ControlDescription &d) {
+    FormItem item{.description = &d, .text = Wide(d.text), .color = d.color};
+    if (d.kind == ControlKind::DropDownList || d.kind == ControlKind::Button)
+        item.control = CreateControl(d, nextControlId_++, window_, instance_);
+    return item;
+}
+
+// The item of that name from the layout before, described anew, or a new one; an item taken
+// leaves no control behind.
+FormItem NativeForm::CarryOver(std::vector<FormItem> &before, const ControlDescription &d) {
+    const auto kept = std::ranges::find(
+        before, d.name, [](const FormItem &item) { return item.description->name; });
+    if (kept == before.end())
+        return MakeItem(d);
+    FormItem item = *kept;
+    kept->control = nullptr;
+    // A caption the description rewrites ("Multiplic.") follows it; a text the handlers wrote
+    // stays.
+    if (kept->description->text != d.text)
+        item.text = Wide(d.text);
+    item.description = &d;
+    return item;
+}
+
+// A control that goes hands the keyboard to the first control in Tab order.
+void NativeForm::RemoveControl(HWND control) {
+    const HWND focus = GetFocus();
+    const bool hadKeyboard = control == focus || IsChild(control, focus);
+    if (hadKeyboard || control == focus_)
+        focus_ = ControlWindow(layout_->tabOrder.front());
+    DestroyWindow(control);
+    if (hadKeyboard)
+        SetFocus(focus_);
+}
+
+void NativeForm::BuildControls() {
+    items_.reserve(layout_->controls.size());
+    for (const ControlDescription &d : layout_->controls)
+        items_.push_back(MakeItem(d));
     LayOutControls();
-    // The dialog manager's Tab follows the stacking order of the controls, top first.
-    for (std::string_view name : Form1TabOrder)
-        SetWindowPos(ControlWindow(name), HWND_BOTTOM, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    focus_ = ControlWindow(Form1TabOrder.front());
+    StackInTabOrder();
+    focus_ = ControlWindow(layout_->tabOrder.front());
 }
 
 void NativeForm::LayOutControls() {
@@ -415,17 +476,30 @@ void NativeForm::LayOutControls() {
     }
 }
 
-void NativeForm::CentreOnWorkArea() {
-    const SIZE client{PixelsAt(Form1Window.clientWidth, dpi_),
-                      PixelsAt(Form1Window.clientHeight, dpi_)};
+// The dialog manager's Tab follows the stacking order of the controls, top first.
+void NativeForm::StackInTabOrder() {
+    for (std::string_view name : layout_->tabOrder)
+        SetWindowPos(ControlWindow(name), HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// The frame sized for the layout around this centre, moved in from the work area's edges where it
+// would reach past one (its top left corner first, so that the caption stays in reach).
+void NativeForm::PlaceFrame(POINT centre) {
+    const SIZE client{PixelsAt(layout_->window.clientWidth, dpi_),
+                      PixelsAt(layout_->window.clientHeight, dpi_)};
     const SIZE frame = FrameSize(client, FrameStyle, 0, dpi_);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT &work = monitor.rcWork;
-    SetWindowPos(window_, nullptr, work.left + (Width(work) - frame.cx) / 2,
-                 work.top + (Height(work) - frame.cy) / 2, frame.cx, frame.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT work = WorkArea(window_);
+    const int left =
+        std::max<int>(work.left, std::min<int>(centre.x - frame.cx / 2, work.right - frame.cx));
+    const int top =
+        std::max<int>(work.top, std::min<int>(centre.y - frame.cy / 2, work.bottom - frame.cy));
+    SetWindowPos(window_, nullptr, left, top, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void NativeForm::CentreOnWorkArea() {
+    const RECT work = WorkArea(window_);
+    PlaceFrame({work.left + Width(work) / 2, work.top + Height(work) / 2});
 }
 
 const FormItem *NativeForm::Find(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include "form_controls.h"
 #include "form_fonts.h"
 #include "form_item.h"
+#include "form_layouts.h"
 
 #include <windows.h>
 
@@ -28,6 +29,12 @@ public:
 
     void Show(int showCommand);
     HWND Window() const { return window_; }
+    // The layout the window shows now: the described one until a band count is chosen.
+    const FormLayout &Layout() const { return *layout_; }
+    // The context menu's "4 bandas", "5 bandas" or "6 bandas".
+    void ChooseBandCount(int bandCount) { handlers_.BandCount_Click(bandCount); }
+    // The table that fills a list of the shown layout; empty for any other control.
+    colorcode::BandTable ListTable(std::string_view list) const;
     // A list or a button; nullptr for painted items.
     HWND ControlWindow(std::string_view name) const;
     // "" for a window that is not one of ours.
@@ -69,16 +76,24 @@ private:
     void OnDesktopChange();
     LRESULT OnNcDestroy(WPARAM wParam, LPARAM lParam);
 
-    void BuildControls(HINSTANCE instance);
+    FormItem MakeItem(const ControlDescription &description);
+    FormItem CarryOver(std::vector<FormItem> &before, const ControlDescription &description);
+    void RemoveControl(HWND control);
+    void BuildControls();
     void LayOutControls();
+    void StackInTabOrder();
+    void PlaceFrame(POINT centre);
     void CentreOnWorkArea();
     const FormItem *Find(std::string_view name) const;
     FormItem *Find(std::string_view name);
     void Repaint(const FormItem &item);
 
     HWND window_ = nullptr;
+    HINSTANCE instance_;
     UINT dpi_ = 96;
-    std::vector<FormItem> items_; // front to back, as described
+    const FormLayout *layout_ = Form1Layout(4);
+    std::vector<FormItem> items_; // front to back, as the layout describes them
+    UINT nextControlId_;
     std::unique_ptr<FormFonts> fonts_;
     HBRUSH background_ = nullptr;
     HWND focus_ = nullptr; // the control that had the keyboard when the window was left

@@ -2,7 +2,6 @@
 
 #include "accessible_names.h"
 #include "announcement.h"
-#include "drawn_bands.h"
 #include "native_form.h"
 #include "result_tooltip.h"
 #include "swatch_entries.h"
@@ -19,10 +18,10 @@ struct ReadingAids::State {
     }
 
     bool DrawEntry(UINT controlId, const DRAWITEMSTRUCT &entry) {
-        const DrawnBand *band = DrawnBandChosenBy(form.NameOfId(controlId));
-        if (band)
-            DrawSwatchEntry(entry, band->table);
-        return band;
+        const colorcode::BandTable table = form.ListTable(form.NameOfId(controlId));
+        if (!table.empty())
+            DrawSwatchEntry(entry, table);
+        return !table.empty();
     }
 
     NativeForm &form;
@@ -54,7 +53,7 @@ bool ReadingAids::Before(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &re
     case WM_NOTIFY:
         return s.tooltip.OnNotify(*reinterpret_cast<NMHDR *>(lParam));
     case WM_CONTEXTMENU:
-        return s.commands.OnContextMenu(lParam);
+        return s.commands.OnContextMenu(reinterpret_cast<HWND>(wParam), lParam);
     case WM_TIMER:
         return s.tooltip.OnTimer(wParam);
     case WM_ACTIVATE:
@@ -79,6 +78,10 @@ void ReadingAids::After(UINT message, WPARAM wParam, LPARAM) {
         if (s.IsOkClick(wParam))
             s.announcement.AfterOk();
         break;
+    case WM_CONTEXTMENU:
+        // A band count or a paste chosen from the menu may have painted a band.
+        s.names.NameBands();
+        break;
     case WM_DPICHANGED:
         s.names.Place();
         s.tooltip.Place();
@@ -86,6 +89,12 @@ void ReadingAids::After(UINT message, WPARAM wParam, LPARAM) {
     default:
         break;
     }
+}
+
+void ReadingAids::LayoutChanged() {
+    state_->names.Rebuild();
+    state_->tooltip.HideRefusal();
+    state_->tooltip.Place();
 }
 
 bool ReadingAids::TakeKey(const MSG &message) {

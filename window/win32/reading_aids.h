@@ -21,6 +21,8 @@ public:
     bool Before(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result);
     // Told after the window procedure handled a message (after OK's click has written the panel).
     void After(UINT message, WPARAM wParam, LPARAM lParam);
+    // After the window took another band count's layout: lists and bands came, went or moved.
+    void LayoutChanged();
     // Keys the window takes before the control with the keyboard does (Ctrl+C, Ctrl+V outside a
     // list's field): true when it took the key.
     bool TakeKey(const MSG &message);

@@ -1,12 +1,13 @@
 #include "shown_result.h"
 
-#include "color_bands.h"
+#include "band_reading.h"
 #include "native_form.h"
 #include "reading_text.h"
 #include "resistance.h"
 #include "standard_series.h"
 
 #include <charconv>
+#include <initializer_list>
 
 namespace window::win32 {
 
@@ -20,6 +21,20 @@ constexpr std::string_view Ohm = "\u03A9";
 std::string ShownNumber(NativeForm &form) {
     const std::string text = form.Caption("Label1");
     return text.starts_with(ResultPrefix) ? text.substr(ResultPrefix.size()) : text;
+}
+
+// The temperature coefficient, which only six bands show: "50 ppm/K", or empty.
+std::string ShownCoefficient(NativeForm &form) {
+    return form.Caption(Form1CoefficientLine.name);
+}
+
+// Each text after the one before it, a blank between; an empty one adds nothing.
+std::string Joined(std::initializer_list<std::string> texts) {
+    std::string joined;
+    for (const std::string &text : texts)
+        if (!text.empty())
+            joined += (joined.empty() ? "" : " ") + text;
+    return joined;
 }
 
 } // namespace
@@ -41,13 +56,14 @@ std::optional<double> ShownValue(NativeForm &form) {
 std::string ShownResult(NativeForm &form) {
     if (!ShownValue(form))
         return {};
-    const std::string tolerance = form.Caption("Label8");
-    std::string result = ShownNumber(form) + " " + std::string(Ohm);
-    return tolerance.empty() ? result : result + " " + tolerance;
+    return Joined(
+        {ShownNumber(form), std::string(Ohm), form.Caption("Label8"), ShownCoefficient(form)});
 }
 
 std::string PanelText(NativeForm &form) {
-    return form.Caption("Label1") + " " + std::string(Ohm) + " " + form.Caption("Label8");
+    const std::string panel =
+        form.Caption("Label1") + " " + std::string(Ohm) + " " + form.Caption("Label8");
+    return Joined({panel, ShownCoefficient(form)});
 }
 
 std::string ResultTooltipText(NativeForm &form) {
@@ -56,9 +72,10 @@ std::string ResultTooltipText(NativeForm &form) {
         return {};
     const std::string separator = form.Controls().DecimalSeparator();
     std::string tip = SiValueText(*value, separator);
-    if (const auto tolerance = ToleranceShownAs(form.Caption("Label8")))
-        tip.append("\n").append(ToleranceRangeText(*value, tolerance->percent, separator));
-    return tip.append("\n").append(StandardSeriesText(*value, separator));
+    if (const auto tolerance = ToleranceShownAs(form.Caption("Label8"), separator))
+        tip.append("\n").append(ToleranceRangeText(*value, *tolerance, separator));
+    const int digits = BandListsFor(form.Layout().bandCount)->significantDigits;
+    return tip.append("\n").append(StandardSeriesText(*value, separator, digits));
 }
 
 } // namespace window::win32
