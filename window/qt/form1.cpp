@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "band_count_actions.h"
 #include "drop_down_list.h"
 #include "form_builder.h"
 #include "form_layouts.h"
@@ -8,7 +9,11 @@
 #include "reading_aids.h"
 #include "resistor_icon.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 namespace window {
@@ -19,8 +24,48 @@ Form1::Form1(ReadingAids aids) {
     for (const ControlDescription &d : Form1Controls)
         Wire(d);
     handlers_.Form_Initialize();
+    AddBandCountActions(*this, [this](int bandCount) { handlers_.BandCount_Click(bandCount); });
+    // Shift+F10 opens a context menu as the Menu key does: the one of the control with the
+    // keyboard, which for a button is the window's.
+    auto *menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    connect(menuKey, &QAction::triggered, this, [this] {
+        QWidget *focus = focusWidget() ? focusWidget() : this;
+        const QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+        QApplication::sendEvent(focus, &menu);
+    });
+    addAction(menuKey);
     if (aids == ReadingAids::On)
         AddReadingAids(*this);
+}
+
+bool Form1::OnListOrButton(QPoint at) const {
+    const QWidget *control = childAt(at);
+    while (control && control->parentWidget() != this)
+        control = control->parentWidget();
+    if (!control)
+        return false;
+    const ControlDescription *d =
+        FindControl(*Form1Layout(handlers_.BandCount()), control->objectName().toStdString());
+    return d && !IsGraphic(d->kind);
+}
+
+// The menu's commands are the window's own actions (the reading aids' Copiar and Pegar valor),
+// then the band counts. A right click on a list or a button is that control's business.
+void Form1::contextMenuEvent(QContextMenuEvent *event) {
+    if (event->reason() == QContextMenuEvent::Mouse && OnListOrButton(event->pos()))
+        return event->ignore();
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction *action : actions())
+        if (!action->text().isEmpty())
+            menu->addAction(action);
+    if (!menu->isEmpty())
+        menu->addSeparator();
+    menu->addActions(BandCountActions(*this).actions());
+    menu->popup(event->globalPos());
 }
 
 void Form1::Wire(const ControlDescription &d) {

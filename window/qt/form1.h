@@ -1,5 +1,6 @@
 // The program's one window on Qt: built from its description, with Form1's shared handlers wired
-// to the lists' and buttons' signals. Handlers keep nothing between events.
+// to the lists' and buttons' signals, and a context menu that offers the band counts beside the
+// reading aids' commands.
 #pragma once
 
 #include "form1_handlers.h"
@@ -17,8 +18,12 @@ class Form1 : public QWidget, private FormControls {
 public:
     explicit Form1(ReadingAids aids = ReadingAids::On);
 
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
     void Wire(const ControlDescription &control);
+    bool OnListOrButton(QPoint at) const;
 
     void ShowLayout(int bandCount) override;
     void AddItem(std::string_view list, std::string_view text) override;

@@ -1,8 +1,11 @@
 #include "reading_aids.h"
 
+#include "band_count_actions.h"
+#include "band_reading.h"
 #include "color_bands.h"
 #include "drop_down_list.h"
 #include "form_builder.h"
+#include "form_layouts.h"
 #include "qt_color.h"
 #include "qt_text.h"
 #include "reading_text.h"
@@ -10,21 +13,22 @@
 #include "standard_series.h"
 #include "swatch_delegate.h"
 #include "value_paste.h"
+#include "value_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QMenu>
 #include <QPushButton>
 #include <QToolTip>
 
+#include <cmath>
 #include <optional>
+#include <vector>
 
 namespace window {
 
@@ -32,21 +36,40 @@ using namespace colorcode;
 
 namespace {
 
-// Each band with the list that chooses it, the caption of that list and what the band means.
+// Each band shown with the list that chooses it, its caption, and the table that fills the list.
 struct Band {
-    const char *band;
-    const char *list;
-    const char *caption;
+    BandControls controls;
     BandTable table;
-    const char *description;
 };
 
-const Band Bands[] = {
-    {"Label3", "CB1", "Label9", DigitBands, "Banda de la primera cifra"},
-    {"Label4", "CB2", "Label10", DigitBands, "Banda de la segunda cifra"},
-    {"Label5", "CB3", "Label11", DigitBands, "Banda del multiplicador (n\u00FAmero de ceros)"},
-    {"Label6", "CB4", "Label12", ToleranceBands, "Banda de la tolerancia"},
-};
+std::vector<Band> ShownBands(const QWidget &form) {
+    const int bandCount = ShownBandCount(form);
+    const BandLists lists = *BandListsFor(bandCount);
+    std::vector<Band> bands;
+    for (const BandControls &b : Form1Layout(bandCount)->bands)
+        bands.push_back({b, TableFor(b.role, lists)});
+    return bands;
+}
+
+// What a band means, for screen readers; with four bands the multiplier counts zeros.
+QString Description(BandRole role, int bandCount) {
+    switch (role) {
+    case BandRole::FirstDigit:
+        return QStringLiteral("Banda de la primera cifra");
+    case BandRole::SecondDigit:
+        return QStringLiteral("Banda de la segunda cifra");
+    case BandRole::ThirdDigit:
+        return QStringLiteral("Banda de la tercera cifra");
+    case BandRole::Multiplier:
+        return bandCount == 4 ? QStringLiteral("Banda del multiplicador (n\u00FAmero de ceros)")
+                              : QStringLiteral("Banda del multiplicador");
+    case BandRole::Tolerance:
+        return QStringLiteral("Banda de la tolerancia");
+    case BandRole::Coefficient:
+        break;
+    }
+    return QStringLiteral("Banda del coeficiente de temperatura");
+}
 
 const QString Ohm(QChar(0x03A9));
 
@@ -57,19 +80,52 @@ QString ShownNumber(const QWidget &form) {
     return text.startsWith(prefix) ? text.mid(prefix.size()) : text;
 }
 
+// " 50 ppm/K" with six bands once OK has written it; empty otherwise.
+QString ShownCoefficient(const QWidget &form) {
+    const auto *line =
+        form.findChild<QLabel *>(ToQString(Form1CoefficientLine.name), Qt::FindDirectChildrenOnly);
+    return line && !line->text().isEmpty() ? " " + line->text() : QString();
+}
+
 std::optional<double> ShownValue(const QWidget &form) {
     bool isNumber = false;
     const double value = QLocale().toDouble(ShownNumber(form), &isNumber);
     return isNumber ? std::optional(value) : std::nullopt;
 }
 
+// "1era cifra: amari, 4", "Toleranc.: verd, ± 0,5 %", "Multiplic.: or, × 0,1",
+// "Coef. temp.: rojo, 50 ppm/K": the caption, the entry and what it stands for.
+QString Meaning(const Band &b, ListPosition position, int bandCount) {
+    const std::string separator = DecimalSeparator();
+    const BandLists lists = *BandListsFor(bandCount);
+    switch (b.controls.role) {
+    case BandRole::Tolerance:
+        return ToQString(ToleranceTextFor(lists, position, separator).value_or(""));
+    case BandRole::Coefficient:
+        return ToQString(CoefficientTextFor(position).value_or(""));
+    case BandRole::Multiplier:
+        if (const auto power = MultiplierPower(lists.multiplier, position); power && bandCount > 4)
+            return "\u00D7 " + ToQString(ValueText(std::pow(10.0, *power), separator));
+        break;
+    case BandRole::FirstDigit:
+    case BandRole::SecondDigit:
+    case BandRole::ThirdDigit:
+        break;
+    }
+    return QString::number(position);
+}
+
 QString BandName(const QWidget &form, const Band &b) {
-    const auto &list = ControlNamed<DropDownList>(form, b.list);
+    const auto &list = ControlNamed<DropDownList>(form, b.controls.list);
     const int position = list.ListIndex();
-    const QString caption = ControlNamed<QLabel>(form, b.caption).text().simplified();
-    const auto tolerance = b.table[std::size_t(position)].tolerance;
-    const QString meaning = tolerance ? ToQString(tolerance->text) : QString::number(position);
-    return QStringLiteral("%1: %2, %3").arg(caption, list.itemText(position).trimmed(), meaning);
+    const QString caption = ControlNamed<QLabel>(form, b.controls.caption).text().simplified();
+    return QStringLiteral("%1: %2, %3")
+        .arg(caption, list.itemText(position).trimmed(),
+             Meaning(b, ListPosition(position), ShownBandCount(form)));
+}
+
+QRect AnnouncementPlace(const QWidget &button) {
+    return QRect(button.geometry().center(), QSize(1, 1));
 }
 
 // What screen readers hear as a notification, beneath the button that makes it. It draws
@@ -79,7 +135,7 @@ class Announcement : public QWidget {
 public:
     explicit Announcement(QWidget &button) : QWidget(button.parentWidget()) {
         setObjectName(QStringLiteral("Announcement"));
-        setGeometry(QRect(button.geometry().center(), QSize(1, 1)));
+        setGeometry(AnnouncementPlace(button));
         stackUnder(&button);
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -101,26 +157,19 @@ public:
 class ReadingAids : public QObject {
 public:
     explicit ReadingAids(QWidget &form) : QObject(&form), form_(form) {
-        for (const Band &b : Bands) {
-            QList<QColor> swatches;
-            for (const ColorBand &row : b.table)
-                swatches.append(ToQColor(row.color));
-            auto &list = ControlNamed<DropDownList>(form, b.list);
-            list.SetPopupDelegate(new SwatchDelegate(std::move(swatches), &list));
-
-            QWidget &band = ControlNamed(form, b.band);
-            band.setAccessibleDescription(QString::fromUtf8(b.description));
-            NameBand(b);
-            band.installEventFilter(this);
-        }
+        FollowBands();
+        // Connected after the window's own reaction, so the window shows the new count by then.
+        connect(&BandCountActions(form), &QActionGroup::triggered, this, [this] {
+            FollowBands();
+            announcement_->setGeometry(AnnouncementPlace(ControlNamed(form_, "OK")));
+        });
 
         auto *copy = new QAction(QStringLiteral("Copiar"), &form);
         copy->setShortcut(QKeySequence::Copy);
         copy->setShortcutContext(Qt::WindowShortcut);
         connect(copy, &QAction::triggered, this, &ReadingAids::CopyResult);
         form.addAction(copy);
-        copy_ = copy;
-        paste_ = AddValuePaste(form);
+        AddValuePaste(form);
         form.installEventFilter(this);
 
         auto &ok = ControlNamed<QPushButton>(form, "OK");
@@ -136,21 +185,43 @@ protected:
             return PanelEvent(event);
         // A band's colour changes only when its list chooses an entry: say the entry then.
         if (event->type() == QEvent::PaletteChange)
-            for (const Band &b : Bands)
-                if (watched->objectName() == QLatin1String(b.band))
+            for (const Band &b : ShownBands(form_))
+                if (watched->objectName() == ToQString(b.controls.band))
                     NameBand(b);
         return false;
     }
 
 private:
+    // Every shown list's swatches and every shown band's name and description, for the band
+    // count the window shows now.
+    void FollowBands() {
+        for (const Band &b : ShownBands(form_)) {
+            QList<QColor> swatches;
+            for (const ColorBand &row : b.table)
+                swatches.append(ToQColor(row.color));
+            auto &list = ControlNamed<DropDownList>(form_, b.controls.list);
+            if (auto *delegate = list.findChild<SwatchDelegate *>())
+                delegate->SetSwatches(std::move(swatches));
+            else
+                list.SetPopupDelegate(new SwatchDelegate(std::move(swatches), &list));
+
+            QWidget &band = ControlNamed(form_, b.controls.band);
+            band.setAccessibleDescription(Description(b.controls.role, ShownBandCount(form_)));
+            NameBand(b);
+            band.installEventFilter(this);
+        }
+    }
+
     void NameBand(const Band &b) {
-        if (ControlNamed<DropDownList>(form_, b.list).ListIndex() >= 0)
-            ControlNamed(form_, b.band).setAccessibleName(BandName(form_, b));
+        const ListPosition position =
+            ControlNamed<DropDownList>(form_, b.controls.list).ListIndex();
+        if (position >= 0 && static_cast<std::size_t>(position) < b.table.size())
+            ControlNamed(form_, b.controls.band).setAccessibleName(BandName(form_, b));
     }
 
     bool OnPanel(QPoint at) const { return ControlNamed(form_, "Shape2").geometry().contains(at); }
 
-    // Help and context-menu events that nothing over the panel takes reach the window.
+    // Help events that nothing over the panel takes reach the window.
     bool PanelEvent(QEvent *event) {
         if (event->type() == QEvent::ToolTip) {
             auto *help = static_cast<QHelpEvent *>(event);
@@ -159,17 +230,6 @@ private:
                 QToolTip::hideText();
             else
                 QToolTip::showText(help->globalPos(), tip, &form_);
-            return true;
-        }
-        if (event->type() == QEvent::ContextMenu) {
-            auto *menu = static_cast<QContextMenuEvent *>(event);
-            if (!OnPanel(menu->pos()))
-                return false;
-            auto *panelMenu = new QMenu(&form_);
-            panelMenu->setAttribute(Qt::WA_DeleteOnClose);
-            panelMenu->addAction(copy_);
-            panelMenu->addAction(paste_);
-            panelMenu->popup(menu->globalPos());
             return true;
         }
         return false;
@@ -190,7 +250,7 @@ private:
 
     QString PanelText() const {
         return ControlNamed<QLabel>(form_, "Label1").text() + " " + Ohm + " " +
-               ControlNamed<QLabel>(form_, "Label8").text();
+               ControlNamed<QLabel>(form_, "Label8").text() + ShownCoefficient(form_);
     }
 
     void CopyResult() {
@@ -200,8 +260,6 @@ private:
     }
 
     QWidget &form_;
-    QAction *copy_ = nullptr;
-    QAction *paste_ = nullptr;
     QWidget *announcement_ = nullptr;
     QString panelBeforeOk_;
 };
@@ -212,18 +270,21 @@ QString ShownResult(const QWidget &form) {
     if (!ShownValue(form))
         return {};
     const QString tolerance = ControlNamed<QLabel>(form, "Label8").text();
-    return ShownNumber(form) + " " + Ohm + (tolerance.isEmpty() ? QString() : " " + tolerance);
+    return ShownNumber(form) + " " + Ohm + (tolerance.isEmpty() ? QString() : " " + tolerance) +
+           ShownCoefficient(form);
 }
 
 QString ResultTooltip(const QWidget &form) {
     const auto value = ShownValue(form);
     if (!value)
         return {};
-    QString tip = ToQString(SiValueText(*value, DecimalSeparator()));
+    const std::string separator = DecimalSeparator();
+    QString tip = ToQString(SiValueText(*value, separator));
     const QString shownTolerance = ControlNamed<QLabel>(form, "Label8").text();
-    if (const auto tolerance = ToleranceShownAs(shownTolerance.toStdString()))
-        tip += "\n" + ToQString(ToleranceRangeText(*value, tolerance->percent, DecimalSeparator()));
-    return tip + "\n" + ToQString(StandardSeriesText(*value, DecimalSeparator()));
+    if (const auto tolerance = ToleranceShownAs(shownTolerance.toStdString(), separator))
+        tip += "\n" + ToQString(ToleranceRangeText(*value, *tolerance, separator));
+    const int digits = BandListsFor(ShownBandCount(form))->significantDigits;
+    return tip + "\n" + ToQString(StandardSeriesText(*value, separator, digits));
 }
 
 void AddReadingAids(QWidget &form) {

@@ -13,6 +13,8 @@ public:
     SwatchDelegate(QList<QColor> swatches, QObject *parent);
 
     QColor SwatchFor(int row) const;
+    // For a list refilled from another table.
+    void SetSwatches(QList<QColor> swatches) { swatches_ = std::move(swatches); }
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;

@@ -1,7 +1,10 @@
 #include "value_paste.h"
 
+#include "band_count_actions.h"
+#include "band_lists.h"
 #include "drop_down_list.h"
 #include "form_builder.h"
+#include "form_layouts.h"
 #include "pasted_value.h"
 #include "qt_text.h"
 
@@ -10,6 +13,8 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace window {
 
@@ -23,20 +28,39 @@ void ShowRefusal(QWidget &form, const QString &why) {
     QToolTip::showText(panel.mapToGlobal(panel.rect().bottomLeft()), why, &panel);
 }
 
+// The fewest bands that show three significant digits.
+int BandCountForThreeDigits() {
+    int bandCount = 4;
+    while (BandListsFor(bandCount)->significantDigits < 3)
+        ++bandCount;
+    return bandCount;
+}
+
+// Four bands read what four bands show; five and six read three digits, the coefficient staying
+// as chosen.
 void PasteValue(QWidget &form) {
-    const QByteArray text = QApplication::clipboard()->text().toUtf8();
-    const PastedValue pasted =
-        ReadPastedValue(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                        DecimalSeparator());
+    const QByteArray bytes = QApplication::clipboard()->text().toUtf8();
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const int shown = ShownBandCount(form);
+    const PastedValue pasted = shown < BandCountForThreeDigits()
+                                   ? ReadPastedValue(text, DecimalSeparator())
+                                   : ReadPastedValue(text, DecimalSeparator(), shown);
     if (!pasted.reading)
         return ShowRefusal(form, ToQString(pasted.refusal));
-    // Each list chooses as a user would, so each band repaints through its own handler.
     const BandReading &bands = *pasted.reading;
-    ControlNamed<DropDownList>(form, "CB1").SetListIndex(bands.first);
-    ControlNamed<DropDownList>(form, "CB2").SetListIndex(bands.second);
-    ControlNamed<DropDownList>(form, "CB3").SetListIndex(bands.zeros);
+    // Each list chooses as a user would, so each band repaints through its own handler.
+    const FormLayout &layout = *Form1Layout(ShownBandCount(form));
+    const auto list = [&](BandRole role) -> DropDownList & {
+        return ControlNamed<DropDownList>(
+            form, std::ranges::find(layout.bands, role, &BandControls::role)->list);
+    };
+    list(BandRole::FirstDigit).SetListIndex(bands.first);
+    list(BandRole::SecondDigit).SetListIndex(bands.second);
+    if (bands.third)
+        list(BandRole::ThirdDigit).SetListIndex(*bands.third);
+    list(BandRole::Multiplier).SetListIndex(bands.zeros);
     if (bands.tolerance)
-        ControlNamed<DropDownList>(form, "CB4").SetListIndex(*bands.tolerance);
+        list(BandRole::Tolerance).SetListIndex(*bands.tolerance);
     ControlNamed<QPushButton>(form, "OK").click();
 }
 

@@ -254,19 +254,33 @@ private slots:
         QApplication::sendEvent(tolerance, &menuEvent);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 2);
-        QCOMPARE(menu->actions().front()->text(), "Copiar");
-        QCOMPARE(menu->actions().back()->text(), "Pegar valor");
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            texts << action->text();
+        QCOMPARE(texts,
+                 (QStringList{"Copiar", "Pegar valor", "", "4 bandas", "5 bandas", "6 bandas"}));
         menu->actions().front()->trigger();
         menu->close();
         QCOMPARE(QApplication::clipboard()->text(), "4700 " + Ohm + " " + PlusMinus + " 5 %");
     }
 
-    void noContextMenuOutsideThePanel() {
-        auto *body = form->findChild<QWidget *>("Label7");
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                    body->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(body, &menuEvent);
+    // The drawing and the window's background offer the same menu; a list keeps its own.
+    void theDrawingAndTheBackgroundOfferTheWindowsMenuAndAListItsOwn() {
+        for (const char *item : {"Label7", "Label5", "Line2", "Shape1", "Label12", "Form1"}) {
+            QWidget *target =
+                item == QString("Form1") ? form.get() : form->findChild<QWidget *>(item);
+            const QPoint at = item == QString("Form1") ? QPoint(3, 3) : QPoint(1, 1);
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+            QApplication::sendEvent(target, &menuEvent);
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY2(menu, item);
+            QCOMPARE(menu->actions().size(), 6);
+            menu->close();
+        }
+        const QPoint onList =
+            form->findChild<QWidget *>("CB1")->geometry().topLeft() + QPoint(3, 3);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, onList, form->mapToGlobal(onList));
+        QApplication::sendEvent(form.get(), &menuEvent);
         QVERIFY(!QApplication::activePopupWidget());
     }
 

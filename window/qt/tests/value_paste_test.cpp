@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
 #include <memory>
 
 using namespace window;
@@ -160,7 +161,10 @@ private slots:
         QApplication::sendEvent(value, &menuEvent);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        menu->actions().back()->trigger();
+        const QList<QAction *> actions = menu->actions();
+        const auto paste = std::ranges::find(actions, "Pegar valor", &QAction::text);
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
         menu->close();
         QCOMPARE(ListPositions(), (Positions{1, 0, 2, 3}));
         QCOMPARE(Text("Label1"), "R =  1000");
