@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -375,6 +376,15 @@ int ActionsPerSeed() {
 
 class RandomSessionTest : public QObject {
     Q_OBJECT
+
+public:
+    // QtTest stops a test function after five minutes. A soak's seed takes one or two minutes,
+    // and longer on a busy machine: it is given a tenth of a second per action.
+    RandomSessionTest() {
+        if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT",
+                    QByteArray::number(std::max(5 * 60 * 1000, ActionsPerSeed() * 100)));
+    }
 
 private slots:
     void theWindowAlwaysShowsWhatTheRulesSay_data() {
