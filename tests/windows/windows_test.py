@@ -201,10 +201,11 @@ class ProgramUnderWine(unittest.TestCase):
     screen's dots per inch and the system colours the class names."""
     DPI = 96
     SYSTEM_COLOURS = {}  # values of HKCU\Control Panel\Colors, set before the program starts
+    SCREEN = (1600, 1200)
 
     @classmethod
     def setUpClass(cls):
-        cls.session = WineSession()
+        cls.session = WineSession(width=cls.SCREEN[0], height=cls.SCREEN[1])
         try:
             if cls.DPI != 96:
                 cls.session.wine("wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v",
@@ -547,6 +548,224 @@ class NavyInk(ProgramUnderWine, SystemColourChecks):
     # A desktop whose navy text reads everywhere: the window keeps it.
     SYSTEM_COLOURS = {"ButtonFace": (236, 233, 216), "ButtonText": (0, 0, 128),
                       "WindowText": (0, 0, 128)}
+
+
+# Five and six bands, chosen from the window's menu. A list that more bands insert stands one
+# list's pitch right of the list it follows, its caption above it; every control right of that
+# list but the drawing moves by the pitch, every one reaching past it widens by it, and so does the
+# window. On the body the value bands stay evenly spaced from the first, the tolerance band set
+# apart by the described gap, the coefficient band a band's pitch after it. Six bands write the
+# coefficient on a line of a caption's height beneath the tolerance: the result panel and the
+# window grow by it.
+LIST_PITCH = BOXES["CB2"][0] - BOXES["CB1"][0]
+CAPTION_OF = {"CB1": "Label9", "CB2": "Label10", "CB3": "Label11", "CB4": "Label12",
+              "CB5": "Label14", "CB6": "Label16"}
+# The list each count inserts, with the list it follows.
+INSERTED = [(5, "CB5", "CB2"), (6, "CB6", "CB4")]
+COEFFICIENT_LINE_TWIPS = BOXES["Label9"][3]
+# The lists left to right, as their bands lie on the body.
+LISTS = {4: ["CB1", "CB2", "CB3", "CB4"], 5: ["CB1", "CB2", "CB5", "CB3", "CB4"],
+         6: ["CB1", "CB2", "CB5", "CB3", "CB4", "CB6"]}
+
+
+def boxes_for(bands):
+    boxes = dict(BOXES)
+    for from_count, list_name, follows in INSERTED:
+        if bands < from_count:
+            continue
+        x = boxes[follows][0]
+        for name, (left, top, width, height) in boxes.items():
+            if left > x:
+                boxes[name] = (left + LIST_PITCH, top, width, height)
+            elif left < x < left + width:
+                boxes[name] = (left, top, width + LIST_PITCH, height)
+        for added, model in [(list_name, follows), (CAPTION_OF[list_name], CAPTION_OF[follows])]:
+            left, top, width, height = boxes[model]
+            boxes[added] = (left + LIST_PITCH, top, width, height)
+    if bands == 6:
+        left, top, width, height = boxes["Label8"]
+        boxes["Label18"] = (left, top + height, width, COEFFICIENT_LINE_TWIPS)
+        left, top, width, height = boxes["Shape2"]
+        boxes["Shape2"] = (left, top, width, height + COEFFICIENT_LINE_TWIPS)
+    return boxes
+
+
+def client_twips_for(bands):
+    inserted = sum(1 for from_count, _, _ in INSERTED if bands >= from_count)
+    return (CLIENT_TWIPS[0] + inserted * LIST_PITCH,
+            CLIENT_TWIPS[1] + (COEFFICIENT_LINE_TWIPS if bands == 6 else 0))
+
+
+def band_middles_for(bands):
+    """Each list's band's middle on the body, in twips, by list."""
+    pitch = BAND_MIDDLES["Label4"][0] - BAND_MIDDLES["Label3"][0]
+    gap = BAND_MIDDLES["Label6"][0] - BAND_MIDDLES["Label5"][0]
+    x, middles = BAND_MIDDLES["Label3"][0], {}
+    for list_name in LISTS[bands]:
+        if list_name == "CB4":
+            x += gap - pitch
+        middles[list_name] = (x, BAND_MIDDLES["Label3"][1])
+        x += pitch
+    return middles
+
+
+class BandCountsUnderWine(ProgramUnderWine):
+    """The window after a band count is chosen from its menu; places follow that count."""
+    bands = 4
+
+    def choose_band_count(self, bands):
+        """From the menu opened with the keyboard (the focus is on OK): the count's digit is its
+        access key. Waits until the window has the count's width."""
+        self.keys("shift+F10", str(bands))
+        self.bands = bands
+        width = self.scaled(client_twips_for(bands)[0])
+        deadline = time.monotonic() + 15
+        while abs(self.client_size()[0] - width) > 1:
+            self.assertLess(time.monotonic(), deadline, f"the window is not {width} wide")
+            time.sleep(0.05)
+        self.wait_until_painted()
+
+    def wait_until_painted(self, settle=0.5, timeout=15):
+        """Waits until the client area shows the same pixels twice, settle seconds apart."""
+        client = (0, 0, *self.client_size())
+        deadline = time.monotonic() + timeout
+        shown = self.capture(client).data
+        while True:
+            time.sleep(settle)
+            now = self.capture(client).data
+            if now == shown:
+                return
+            self.assertLess(time.monotonic(), deadline, "the window keeps changing")
+            shown = now
+
+    def rect(self, name, inset=0):
+        left, top, width, height = boxes_for(self.bands)[name]
+        return (self.scaled(left + inset), self.scaled(top + inset),
+                self.scaled(left + width - inset), self.scaled(top + height - inset))
+
+    def wait_for_bands(self, colours):
+        for (list_name, middle), colour in zip(band_middles_for(self.bands).items(), colours):
+            self.wait_for_pixel(self.at(*middle), colour, f"the band of {list_name}")
+
+    def assert_text_whole(self, name, alignment):
+        """The label's or button's text shows, and none of it reaches its box's edges."""
+        left, top, right, bottom = self.rect(name, INSETS.get(name, 0))
+        inset = 0 if name in INSETS else 1
+        inner = self.capture((left + inset, top + inset,
+                              right - (0 if alignment == "right" else inset), bottom - inset))
+        ink = inner.ink(inner.most_common())
+        self.assertTrue(ink, "no text")
+        ink_left, _, ink_right, ink_bottom = bounds(ink)
+        self.assertLess(ink_bottom, inner.bottom, "cut at the bottom")
+        self.assertLess(ink_right, inner.right, "cut at the right")
+        if alignment == "centred":
+            self.assertGreater(ink_left, inner.left, "cut at the left")
+
+
+class FiveBands(BandCountsUnderWine):
+    def test_reads_4750_ohms_at_1_percent_chosen_with_keys(self):
+        self.choose_band_count(5)
+        # The third digit's list comes after the second's in Tab order.
+        self.keys("Tab", *["Down"] * 7)  # CB2: violet
+        self.keys("Tab", *["Down"] * 5)  # CB5: verd
+        self.keys("Tab", "Down")  # CB3: marron, × 10
+        self.keys("Tab", "Tab", *["Down"] * 4)  # CB1: amari
+        self.keys("Tab", "Up", "Up")  # CB4: from plata up to marron, ± 1 %
+        self.keys("Tab", "space")  # OK
+        self.wait_for_bands([YELLOW, VIOLET, GREEN, BROWN, BROWN])
+        self.wait_for_ink("Label8")
+        self.keys("ctrl+c")
+        self.assertEqual(wait_for_clipboard(self.session.env, "4750 \u03a9 \u00b1 1 %"),
+                         "4750 \u03a9 \u00b1 1 %")
+
+    def test_pasting_three_digits_lays_out_five_bands_and_shows_the_reading(self):
+        set_clipboard(self.session.env, "4.75 k\u03a9")
+        self.keys("ctrl+v")
+        self.bands = 5
+        self.wait_for_bands([YELLOW, VIOLET, GREEN, BROWN, SILVER])
+        width, _ = self.client_size()
+        self.assertLessEqual(abs(width - self.scaled(client_twips_for(5)[0])), 1)
+        self.wait_for_ink("Label8")
+        self.keys("ctrl+c")
+        self.assertEqual(wait_for_clipboard(self.session.env, "4750 \u03a9 \u00b1 10 %"),
+                         "4750 \u03a9 \u00b1 10 %")
+
+    def test_four_bands_again_is_the_start_up_window_pixel_for_pixel(self):
+        client = (0, 0, *self.client_size())
+        before = self.capture(client)
+        self.choose_band_count(6)
+        self.choose_band_count(4)
+        self.assertEqual(self.client_size(), client[2:])
+        after = self.capture(client)
+        differing = [point for point in before.points() if before[point] != after[point]]
+        self.assertEqual(differing[:10], [], f"{len(differing)} pixels differ")
+
+
+class SixBandLayoutChecks:
+    """The six-band window, laid out from the start-up state: nothing overlaps, nothing is cut."""
+
+    def setUp(self):
+        super().setUp()
+        self.choose_band_count(6)
+
+    def test_window_widens_by_two_lists_and_grows_by_the_coefficient_line(self):
+        width, height = self.client_size()
+        expected = tuple(self.scaled(twips) for twips in client_twips_for(6))
+        self.assertLessEqual(abs(width - expected[0]), 1, f"width {width}, expected {expected}")
+        self.assertLessEqual(abs(height - expected[1]), 1, f"height {height}, expected {expected}")
+
+    def test_texts_show_whole_in_their_boxes(self):
+        self.keys("space")  # OK: the result, the tolerance and the coefficient
+        self.wait_for_ink("Label18")
+        texts = [(CAPTION_OF[name], "centred") for name in LISTS[6]]
+        texts += [("Label13", "centred"), ("OK", "centred"), ("Esc", "centred"),
+                  ("Label1", "right"), ("Label8", "centred"), ("Label18", "centred")]
+        for name, alignment in texts:
+            with self.subTest(name):
+                self.assert_text_whole(name, alignment)
+
+    def test_lists_and_captions_stand_apart_on_the_background(self):
+        # Between neighbours, and between the last and the title panel, only the background.
+        for row in (LISTS[6], [CAPTION_OF[name] for name in LISTS[6]]):
+            names = row + ["Shape1"]
+            top, bottom = self.rect(row[0])[1], self.rect(row[0])[3]
+            for before, after in zip(names, names[1:]):
+                with self.subTest(f"{before} and {after}"):
+                    gap = (self.rect(before)[2] + 1, top, self.rect(after)[0] - 1, bottom)
+                    self.assertEqual(set(self.capture(gap).ink(BACKGROUND).values()), set())
+
+    def test_each_list_shows_its_first_entry_in_its_field(self):
+        for name in LISTS[6]:
+            with self.subTest(name):
+                # In from the field's frame, two pixels wide at 96 dpi.
+                left, top, right, bottom = self.rect(name, 3 * PIXEL_TWIPS)
+                field = self.capture((left, top, (left + right) // 2, bottom))
+                self.assertEqual(field.most_common(), WHITE)
+                self.assertTrue(field.ink(WHITE), "no entry shows")
+
+    def test_bands_lie_apart_on_the_body_in_their_lists_colours(self):
+        self.wait_for_bands([BLACK, BLACK, BLACK, BLACK, SILVER, BLACK])
+        middles = list(band_middles_for(6).values())
+        for (x, y), (next_x, _) in zip(middles, middles[1:]):
+            with self.subTest(f"body between {x} and {next_x}"):
+                self.assertEqual(self.session.pixel(self.window, *self.at((x + next_x) // 2, y)),
+                                 BODY)
+
+    def test_the_result_panel_holds_the_coefficient_line(self):
+        left, top, right, bottom = self.rect("Shape2")
+        self.assertEqual(self.session.pixel(self.window, left + 30, bottom - 1), BLACK,
+                         "the panel's bottom border")
+        self.assertEqual(self.session.pixel(self.window, left + 30, bottom + 1), BACKGROUND,
+                         "the background below the panel")
+
+
+class SixBandsAt96Dpi(SixBandLayoutChecks, BandCountsUnderWine):
+    pass
+
+
+class SixBandsAt192Dpi(SixBandLayoutChecks, BandCountsUnderWine):
+    DPI = 192
+    SCREEN = (2000, 1400)  # the six-band window at twice its size is wider than 1600 pixels
 
 
 class Installer(unittest.TestCase):

@@ -41,10 +41,10 @@ class WineError(RuntimeError):
 
 
 class WineSession(XSession):
-    def __init__(self, managed_windows=True):
+    def __init__(self, managed_windows=True, width=1600, height=1200):
         self.prefix = None
         # Room for the window at twice its size, as the high-DPI test shows it.
-        super().__init__(width=1600, height=1200)
+        super().__init__(width=width, height=height)
         try:
             self._make_prefix(managed_windows)
         except BaseException:
