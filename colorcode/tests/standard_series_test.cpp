@@ -123,7 +123,10 @@ TEST(ThreeDigitSeries, EachValueIsTheStandardsRoundedPowerOfTen) {
         for (const std::string &name : SeriesNamed(StandardSeriesText(value, ",", 3)))
             members[name].push_back(value);
     for (int n : {48, 96, 192}) {
-        const std::vector<int> &series = members["E" + std::to_string(n)];
+        // Appended, not "E" + …: GCC 12 at -O3 takes that insert for an overlapping copy.
+        std::string name = "E";
+        name += std::to_string(n);
+        const std::vector<int> &series = members[name];
         ASSERT_EQ(series.size(), std::size_t(n));
         for (int i = 0; i < n; ++i) {
             const int rule = static_cast<int>(std::lround(100 * std::pow(10.0, double(i) / n)));
