@@ -68,6 +68,19 @@ class ProgramInX(unittest.TestCase):
         seen = self.session.wait_for_pixel(self.window, x, y, colour)
         self.assertEqual(seen, colour, f"pixel at {x}, {y}")
 
+    def open_menu_with(self, key, timeout=10):
+        """Presses the key and waits until the program shows one more window: its menu."""
+        def shown():
+            return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                   str(self.program.pid)], env=self.session.env,
+                                  capture_output=True, text=True).stdout.split()
+        before = len(shown())
+        self.keys(key)
+        deadline = time.monotonic() + timeout
+        while len(shown()) <= before and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertGreater(len(shown()), before, f"{key} opens a menu")
+
     def choose_4700_ohms_at_5_percent_and_press_ok(self):
         # Focus starts on OK; Tab goes to CB2, CB3, Esc, CB1, CB4 and back to OK.
         self.keys("Tab", *["Down"] * 7)  # CB2: violet
@@ -99,6 +112,41 @@ class RealWindowTest(ProgramInX):
 
         self.session.xdotool("mousemove", "--window", self.window, 540, 124, "click", "1")
         self.assertEqual(self.program.wait(timeout=10), 0)
+
+    def test_reads_a_five_band_resistor_chosen_with_the_keyboard_and_pasted(self):
+        self.wait_for_pixel(188, 120, (224, 224, 224))
+        # The Menu key on OK opens the window's menu; Up from its end reaches "5 bandas".
+        self.open_menu_with("Menu")
+        self.keys("Up", "Up", "Return")
+        # Five bands: the tolerance band moves one band's pitch right, past the third digit's.
+        self.wait_for_pixel(212, 120, (224, 224, 224))
+
+        # Tab goes OK, CB2, CB5, CB3, Esc, CB1, CB4: 4, 7, 5 times 10 at 1 %.
+        self.keys("Tab", *["Down"] * 7)  # CB2: violet
+        self.keys("Tab", *["Down"] * 5)  # CB5: verd
+        self.keys("Tab", "Down")  # CB3: marron
+        self.keys("Tab", "Tab", *["Down"] * 4)  # CB1: amari
+        self.keys("Tab", "Up", "Up")  # CB4: marron
+        self.keys("Tab", "space")  # OK
+        for x, colour in [(92, (255, 255, 0)), (116, (192, 0, 192)), (140, (0, 255, 0)),
+                          (164, (128, 0, 0)), (212, (128, 0, 0))]:
+            self.wait_for_pixel(x, 120, colour)
+        expected = ["R =  4750", "\u00b1 1 %", "3ra cifra: verd, 5",
+                    "Multiplic.: marron, \u00d7 10", "Toleranc.: marron, \u00b1 1 %"]
+        names = accessible_texts(self.session.env, expected)
+        for name in expected:
+            self.assertIn(name, names)
+
+        # 2.21 MΩ is 2, 2, 1 times 10 000.
+        subprocess.run(["xclip", "-selection", "clipboard"], input="2.21M \u00b1 0.5 %",
+                       env=self.session.env, text=True, timeout=10, check=True)
+        self.keys("ctrl+v")
+        for x, colour in [(92, (255, 0, 0)), (116, (255, 0, 0)), (140, (128, 0, 0)),
+                          (164, (255, 255, 0)), (212, (0, 255, 0))]:
+            self.wait_for_pixel(x, 120, colour)
+        names = accessible_texts(self.session.env, ["R =  2210000", "\u00b1 0.5 %"])
+        self.assertIn("R =  2210000", names)
+        self.assertIn("\u00b1 0.5 %", names)
 
     def test_closing_from_the_frame_exits_with_status_0(self):
         self.wait_for_pixel(188, 120, (224, 224, 224))
