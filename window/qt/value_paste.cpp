@@ -66,14 +66,13 @@ void PasteValue(QWidget &form) {
 
 } // namespace
 
-QAction *AddValuePaste(QWidget &form) {
+void AddValuePaste(QWidget &form) {
     auto *paste = new QAction(QStringLiteral("Pegar valor"), &form);
     // A text field that has the keyboard takes Ctrl+V first, for its own text.
     paste->setShortcut(QKeySequence::Paste);
     paste->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(paste, &QAction::triggered, &form, [&form] { PasteValue(form); });
     form.addAction(paste);
-    return paste;
 }
 
 } // namespace window
