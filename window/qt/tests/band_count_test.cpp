@@ -341,6 +341,10 @@ private slots:
         if (bandCount == 6)
             QCOMPARE(Text("Label18"), coefficient);
         QCOMPARE(ShownResult(*form), copied);
+        // What screen readers hear after OK: the panel in its own words.
+        QCOMPARE(Control("Announcement")->accessibleName(), result + " " + Ohm + " " + tolerance +
+                                                                (coefficient.isEmpty() ? "" : " ") +
+                                                                coefficient);
         QApplication::clipboard()->setText("before");
         Control("OK")->setFocus();
         QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
