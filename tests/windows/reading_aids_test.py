@@ -30,6 +30,7 @@ OHM, PLUS_MINUS = "\u03a9", "\u00b1"
 # Client pixels at 96 dpi: a point in each list's text field, and the buttons' middles.
 FIELDS = {"CB1": (40, 42), "CB2": (136, 42), "CB3": (232, 42), "CB4": (352, 42)}
 OK, SALIR = (404, 124), (540, 124)
+CLIENT_WIDTH = 610
 # The first-digit list's drop-down arrow, and the part of the screen its open list covers.
 CB1_ARROW, CB1_OPEN_LIST = (89, 42), (16, 53, 81, 200)
 # The entries' colours, in the list's order, that nothing else around the open list shows: not
@@ -106,6 +107,11 @@ class ReadingAidsUnderWine(unittest.TestCase):
                 list_name, text = arguments
                 self.click(FIELDS[list_name])
                 self.session.xdotool("type", "--delay", "30", text)
+            elif step == "bands":
+                # The window's menu from the keyboard; the count's digit is its access key.
+                self.keys("shift+F10", str(arguments[0]))
+            elif step == "keys":
+                self.keys(*arguments)
             elif step == "paste":
                 subprocess.run(["xclip", "-selection", "clipboard"], input=arguments[0],
                                env=self.session.env, text=True, check=True)
@@ -113,14 +119,24 @@ class ReadingAidsUnderWine(unittest.TestCase):
             else:
                 raise ValueError(step)
 
-    def notifications_until_exit(self):
-        """Ends the program with SALIR, after every earlier input, and reads what it raised."""
-        self.click(SALIR)
+    def notifications_until_exit(self, bands=4):
+        """Ends the program with SALIR, after every earlier input, and reads what it raised. Each
+        list that more bands insert moves SALIR right by one list's pitch."""
+        list_pitch = FIELDS["CB2"][0] - FIELDS["CB1"][0]
+        width = CLIENT_WIDTH + (bands - 4) * list_pitch
+        deadline = time.monotonic() + 15
+        while self.client_width() != width:
+            self.assertLess(time.monotonic(), deadline, f"the window is not {width} wide")
+            time.sleep(0.05)
+        self.click((SALIR[0] + (bands - 4) * list_pitch, SALIR[1]))
         self.assertEqual(self.program.wait(timeout=30), 0)
         if not os.path.exists(self.log):
             return []
         with open(self.log, encoding="utf-8") as log:
             return log.read().splitlines()
+
+    def client_width(self):
+        return self.session.x.create_resource_object("window", self.window).get_geometry().width
 
     def accessible_windows(self):
         """(class, (left, top), name) of each child window, front to back, then of each shown
@@ -165,12 +181,18 @@ class ReadingAidsUnderWine(unittest.TestCase):
                 [heard(f"R =  0 {OHM} {PLUS_MINUS} 10 %"),
                  heard(f"R =  4700 {OHM} {PLUS_MINUS} 1 %")]),
             "nothing before OK": ([("choose", "CB1", 3), ("choose", "CB3", 1)], []),
+            "a pasted three-digit value is heard as its five-band reading": (
+                [("paste", "4k75")], [heard(f"R =  4750 {OHM} {PLUS_MINUS} 10 %")], 5),
+            "six bands are heard with the temperature coefficient": (
+                [("bands", 6), ("keys", "space")],
+                [heard(f"R =  0 {OHM} {PLUS_MINUS} 10 % 250 ppm/K")], 6),
         }
-        for name, (steps, expected) in rows.items():
+        # A row's third value, where it has one, is the band count its steps end with.
+        for name, (steps, expected, *bands) in rows.items():
             with self.subTest(name):
                 self.start()
                 self.do(steps)
-                self.assertEqual(self.notifications_until_exit(), expected)
+                self.assertEqual(self.notifications_until_exit(*bands), expected)
                 self.stop()
 
     def test_lists_are_named_by_their_captions_and_bands_by_what_they_show(self):
@@ -193,6 +215,33 @@ class ReadingAidsUnderWine(unittest.TestCase):
         while self.band_names() != expected and time.monotonic() < deadline:
             time.sleep(0.2)
         self.assertEqual(self.band_names(), expected)
+
+    def test_six_bands_name_each_list_by_its_caption_and_each_band_by_what_it_shows(self):
+        self.start()
+        self.do([("bands", 6)])
+        captions = ["1era cifra ", "2a   cifra  ", "3ra cifra", "Multiplic.", "Toleranc.",
+                    "Coef. temp."]
+        expected = ["1era cifra: negr, 0", "2a cifra: negr, 0", "3ra cifra: negr, 0",
+                    "Multiplic.: negr, \u00d7 1", f"Toleranc.: plata, {PLUS_MINUS} 10 %",
+                    "Coef. temp.: negr, 250 ppm/K"]
+        deadline = time.monotonic() + 15
+        while self.band_names() != expected and time.monotonic() < deadline:
+            time.sleep(0.2)
+        self.assertEqual(self.band_names(), expected)
+        children = self.accessible_children()
+        labels = [children[i - 1] for i, (kind, _) in enumerate(children) if kind == "ComboBox"]
+        self.assertEqual(sorted(labels), sorted(("Static", c) for c in captions))
+
+    def test_the_panels_tooltip_names_the_series_of_three_digits(self):
+        self.start()
+        self.do([("paste", "4k75")])
+        self.click(ON_PANEL)
+        self.session.xdotool("mousemove", "--window", self.window, ON_PANEL[0] + 4, ON_PANEL[1])
+        # 4.75 is in E96 and E192 (IEC 60063), not in E48.
+        expected = (f"4.75 k{OHM}\nde 4275 {OHM} a 5225 {OHM}\n"
+                    "serie E96 (tambi\u00e9n E192)")
+        _, text = self.wait_for_tooltip(lambda name: name.startswith("4.75 k"))
+        self.assertEqual(text, expected)
 
     def test_the_panels_tooltip_describes_the_shown_value(self):
         self.start()
@@ -223,9 +272,9 @@ class ReadingAidsUnderWine(unittest.TestCase):
 
     def test_a_refused_paste_says_why_beneath_the_panel_and_changes_nothing(self):
         self.start()
-        # 4750 needs three digits; the nearest value two digits show is 4.7 kΩ (ties go down).
-        self.do([("click", OK), ("paste", "4k75")])
-        place, _ = self.wait_for_tooltip(lambda name: f"4.7 k{OHM}" in name)
+        # 4751 needs four digits; the nearest value three digits show is 4.75 kΩ.
+        self.do([("click", OK), ("paste", "4k751")])
+        place, _ = self.wait_for_tooltip(lambda name: f"4.75 k{OHM}" in name)
         self.assertEqual(place, PANEL_BOTTOM_LEFT)
         self.assertEqual(self.notifications_until_exit(),
                          [heard(f"R =  0 {OHM} {PLUS_MINUS} 10 %")])

@@ -53,7 +53,11 @@ bool ReadingAids::Before(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &re
     case WM_NOTIFY:
         return s.tooltip.OnNotify(*reinterpret_cast<NMHDR *>(lParam));
     case WM_CONTEXTMENU:
-        return s.commands.OnContextMenu(reinterpret_cast<HWND>(wParam), lParam);
+        if (!s.commands.OnContextMenu(reinterpret_cast<HWND>(wParam), lParam))
+            return false;
+        // A band count or a paste chosen from the menu may have painted a band.
+        s.names.NameBands();
+        return true;
     case WM_TIMER:
         return s.tooltip.OnTimer(wParam);
     case WM_ACTIVATE:
@@ -77,10 +81,6 @@ void ReadingAids::After(UINT message, WPARAM wParam, LPARAM) {
         s.names.NameBands();
         if (s.IsOkClick(wParam))
             s.announcement.AfterOk();
-        break;
-    case WM_CONTEXTMENU:
-        // A band count or a paste chosen from the menu may have painted a band.
-        s.names.NameBands();
         break;
     case WM_DPICHANGED:
         s.names.Place();
