@@ -36,18 +36,17 @@ int BandCountForThreeDigits() {
     return bandCount;
 }
 
-// Four bands read what four bands show; five and six read three digits, the coefficient staying
-// as chosen.
+// A reading with a third digit shows it with five bands, unless the window shows six already;
+// the coefficient stays as chosen.
 void PasteValue(QWidget &form) {
     const QByteArray bytes = QApplication::clipboard()->text().toUtf8();
     const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    const int shown = ShownBandCount(form);
-    const PastedValue pasted = shown < BandCountForThreeDigits()
-                                   ? ReadPastedValue(text, DecimalSeparator())
-                                   : ReadPastedValue(text, DecimalSeparator(), shown);
+    const PastedValue pasted = ReadPastedValue(text, DecimalSeparator(), ShownBandCount(form));
     if (!pasted.reading)
         return ShowRefusal(form, ToQString(pasted.refusal));
     const BandReading &bands = *pasted.reading;
+    if (bands.third && ShownBandCount(form) < BandCountForThreeDigits())
+        ShowBandCount(form, BandCountForThreeDigits());
     // Each list chooses as a user would, so each band repaints through its own handler.
     const FormLayout &layout = *Form1Layout(ShownBandCount(form));
     const auto list = [&](BandRole role) -> DropDownList & {

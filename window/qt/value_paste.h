@@ -1,6 +1,6 @@
 // Pasting a resistance into the window: the lists are set to the bands that show it, as a user's
-// choices set them (with five or six bands shown, three significant digits), and the result panel
-// shows the reading as OK does.
+// choices set them, five bands shown for three significant digits, and the result panel shows
+// the reading as OK does.
 #pragma once
 
 class QWidget;

@@ -1,6 +1,7 @@
 // Five and six bands in the Qt window: the context menu that chooses the count, the window laid
 // out for it (every control in its place, every text whole, four bands again pixel for pixel),
 // readings by the mouse and by pasting, and the reading aids for the lists the counts add.
+#include "band_count_actions.h"
 #include "color_bands.h"
 #include "drop_down_list.h"
 #include "form1.h"
@@ -386,6 +387,44 @@ private slots:
             shown << Control<DropDownList>(list)->ListIndex();
         QCOMPARE(shown, positions);
         QCOMPARE(Text("Label1"), result);
+    }
+
+    // Four bands cannot show three significant digits: the window shows five, then the reading.
+    void pastingThreeDigitsIntoFourBandsShowsFive_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QList<int>>("positions"); // CB1, CB2, CB5, CB3, CB4
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("tolerance");
+        QTest::newRow("4.75k") << "4.75k" << QList<int>{4, 7, 5, 1, 3} << "R =  4750"
+                               << PlusMinus + " 10 %";
+        QTest::newRow("4R7, below ten ohms with a fraction")
+            << "4R7" << QList<int>{4, 7, 0, 11, 3} << "R =  4.7" << PlusMinus + " 10 %";
+        QTest::newRow("a precision tolerance")
+            << "4700 " + PlusMinus + " 0.5 %" << QList<int>{4, 7, 0, 1, 5} << "R =  4700"
+            << PlusMinus + " 0.5 %";
+    }
+
+    void pastingThreeDigitsIntoFourBandsShowsFive() {
+        QFETCH(QString, clipboard);
+        QFETCH(QList<int>, positions);
+        QFETCH(QString, result);
+        QFETCH(QString, tolerance);
+        UserDriver(*form).PasteValue(clipboard);
+        QVERIFY(Control("CB5"));
+        QCOMPARE(form->width(), Pixels(Form1Layout(5)->window.clientWidth));
+        QList<int> shown;
+        for (const char *list : {"CB1", "CB2", "CB5", "CB3", "CB4"})
+            shown << Control<DropDownList>(list)->ListIndex();
+        QCOMPARE(shown, positions);
+        QCOMPARE(Text("Label1"), result);
+        QCOMPARE(Text("Label8"), tolerance);
+        QCOMPARE(ShownBandCount(*form), 5);
+    }
+
+    void pastingTwoDigitsKeepsFourBands() {
+        UserDriver(*form).PasteValue("4K7");
+        QVERIFY(!Control("CB5"));
+        QCOMPARE(Text("Label1"), "R =  4700");
     }
 
     void theSwatchesFollowEachListsTable() {

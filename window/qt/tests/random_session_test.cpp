@@ -165,9 +165,9 @@ private:
     // A value written as people write it, made from the bands it stands for; or a text that is
     // no value the bands show.
     Action PastedValue() {
-        static const QStringList Refused{"",     "4,75k",        "4R7", "100G",
-                                         "1e3",  "NaN",          "-47", "4k7k",
-                                         "\x01", "\u0664\u0667", "k",   "47 \u00B1 3 %"};
+        static const QStringList Refused{"",     "4,751k",       "4R751", "1000G",
+                                         "1e3",  "NaN",          "-47",   "4k7k",
+                                         "\x01", "\u0664\u0667", "k",     "47 \u00B1 3 %"};
         if (Pick(4) == 0)
             return {Action::PasteValue, 0, 0, Refused[Pick(int(Refused.size()))]};
         const int first = Pick(10), second = Pick(10), zeros = first == 0 ? 0 : Pick(10);

@@ -78,10 +78,10 @@ private slots:
             << "5 ohm" << Positions{0, 5, 0, 3} << "R =  5" << tenPercent << "";
         QTest::newRow("the largest")
             << "99 G" + Ohm << Positions{9, 9, 9, 3} << "R =  99000000000" << tenPercent << "";
-        QTest::newRow("three digits change nothing")
-            << "4,75k" << Positions{0, 0, 0, 3} << ""
+        QTest::newRow("four digits change nothing")
+            << "4,751k" << Positions{0, 0, 0, 3} << ""
             << ""
-            << "4.75 k" + Ohm + " necesita tres cifras; el m\u00E1s cercano: 4.7 k" + Ohm;
+            << "4.751 k" + Ohm + " necesita cuatro cifras; el m\u00E1s cercano: 4.75 k" + Ohm;
         QTest::newRow("a tolerance the list lacks changes nothing")
             << "4700 " + PlusMinus + " 3 %" << Positions{0, 0, 0, 3} << ""
             << "" << PlusMinus + " 3 % no es una tolerancia de la lista";
