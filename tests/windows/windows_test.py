@@ -691,13 +691,15 @@ class FiveBands(BandCountsUnderWine):
                          "4750 \u03a9 \u00b1 10 %")
 
     def test_four_bands_again_is_the_start_up_window_pixel_for_pixel(self):
+        self.wait_until_painted()
         client = (0, 0, *self.client_size())
         before = self.capture(client)
         self.choose_band_count(6)
         self.choose_band_count(4)
         self.assertEqual(self.client_size(), client[2:])
         after = self.capture(client)
-        differing = [point for point in before.points() if before[point] != after[point]]
+        differing = [(point, before[point], after[point]) for point in before.points()
+                     if before[point] != after[point]]
         self.assertEqual(differing[:10], [], f"{len(differing)} pixels differ")
 
 
