@@ -9,12 +9,6 @@ namespace colorcode {
 
 namespace {
 
-std::optional<ColorBand> RowAt(BandTable table, ListPosition position) {
-    if (position < 0 || static_cast<std::size_t>(position) >= table.size())
-        return std::nullopt;
-    return table[static_cast<std::size_t>(position)];
-}
-
 // The tolerance as a person writes it: the percent with the separator the value uses.
 std::string ToleranceText(const Tolerance &tolerance, std::string_view separator) {
     return "\u00B1 " + ValueText(tolerance.hundredths / 100.0, separator) + " %";

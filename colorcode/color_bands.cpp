@@ -2,22 +2,18 @@
 
 namespace colorcode {
 
-namespace {
-
-std::optional<ColorBand> RowAt(BandTable table, ListPosition position) {
-    if (position < 0 || static_cast<std::size_t>(position) >= table.size())
-        return std::nullopt;
-    return table[static_cast<std::size_t>(position)];
-}
-
-} // namespace
-
 std::vector<std::string_view> EntryTexts(BandTable table) {
     std::vector<std::string_view> texts;
     texts.reserve(table.size());
     for (const ColorBand &band : table)
         texts.push_back(band.entryText);
     return texts;
+}
+
+std::optional<ColorBand> RowAt(BandTable table, ListPosition position) {
+    if (position < 0 || static_cast<std::size_t>(position) >= table.size())
+        return std::nullopt;
+    return table[static_cast<std::size_t>(position)];
 }
 
 std::optional<ColorValue> BandColorFor(BandTable table, ListPosition position) {

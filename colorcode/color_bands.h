@@ -101,6 +101,9 @@ using BandTable = std::span<const ColorBand>;
 // The entry texts of a table in row order: what a list is filled with.
 std::vector<std::string_view> EntryTexts(BandTable table);
 
+// The row at a list's position; none outside the table.
+std::optional<ColorBand> RowAt(BandTable table, ListPosition position);
+
 std::optional<ColorValue> BandColorFor(BandTable table, ListPosition position);
 
 std::optional<std::string_view> ToleranceTextFor(ListPosition position);
