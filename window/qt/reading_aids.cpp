@@ -1,6 +1,7 @@
 #include "reading_aids.h"
 
 #include "band_count_actions.h"
+#include "band_name.h"
 #include "band_reading.h"
 #include "color_bands.h"
 #include "drop_down_list.h"
@@ -13,7 +14,6 @@
 #include "standard_series.h"
 #include "swatch_delegate.h"
 #include "value_paste.h"
-#include "value_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QToolTip>
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -93,35 +92,11 @@ std::optional<double> ShownValue(const QWidget &form) {
     return isNumber ? std::optional(value) : std::nullopt;
 }
 
-// "1era cifra: amari, 4", "Toleranc.: verd, ± 0,5 %", "Multiplic.: or, × 0,1",
-// "Coef. temp.: rojo, 50 ppm/K": the caption, the entry and what it stands for.
-QString Meaning(const Band &b, ListPosition position, int bandCount) {
-    const std::string separator = DecimalSeparator();
-    const BandLists lists = *BandListsFor(bandCount);
-    switch (b.controls.role) {
-    case BandRole::Tolerance:
-        return ToQString(ToleranceTextFor(lists, position, separator).value_or(""));
-    case BandRole::Coefficient:
-        return ToQString(CoefficientTextFor(position).value_or(""));
-    case BandRole::Multiplier:
-        if (const auto power = MultiplierPower(lists.multiplier, position); power && bandCount > 4)
-            return "\u00D7 " + ToQString(ValueText(std::pow(10.0, *power), separator));
-        break;
-    case BandRole::FirstDigit:
-    case BandRole::SecondDigit:
-    case BandRole::ThirdDigit:
-        break;
-    }
-    return QString::number(position);
-}
-
 QString BandName(const QWidget &form, const Band &b) {
-    const auto &list = ControlNamed<DropDownList>(form, b.controls.list);
-    const int position = list.ListIndex();
-    const QString caption = ControlNamed<QLabel>(form, b.controls.caption).text().simplified();
-    return QStringLiteral("%1: %2, %3")
-        .arg(caption, list.itemText(position).trimmed(),
-             Meaning(b, ListPosition(position), ShownBandCount(form)));
+    return ToQString(window::BandName(
+        ControlNamed<QLabel>(form, b.controls.caption).text().toStdString(), b.controls.role,
+        ShownBandCount(form), ControlNamed<DropDownList>(form, b.controls.list).ListIndex(),
+        DecimalSeparator()));
 }
 
 QRect AnnouncementPlace(const QWidget &button) {

@@ -1,12 +1,10 @@
 #include "accessible_names.h"
 
-#include "band_reading.h"
+#include "band_name.h"
 #include "native_form.h"
-#include "value_text.h"
 #include "wide_text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace window::win32 {
@@ -15,56 +13,13 @@ using namespace colorcode;
 
 namespace {
 
-// Runs of blanks read as one, and none at either end: "2a   cifra  " is "2a cifra".
-std::string Simplified(std::string_view text) {
-    std::string simple;
-    bool blank = false;
-    for (const char c : text) {
-        if (c == ' ') {
-            blank = !simple.empty();
-            continue;
-        }
-        if (blank)
-            simple += ' ';
-        simple += c;
-        blank = false;
-    }
-    return simple;
-}
-
-// What an entry of a band's list stands for: the digit, the number of zeros (four bands) or the
-// factor (more), the tolerance or the temperature coefficient.
-std::string Meaning(NativeForm &form, const BandControls &b, ListPosition position) {
-    const BandLists lists = *BandListsFor(form.Layout().bandCount);
-    const std::string separator = form.Controls().DecimalSeparator();
-    switch (b.role) {
-    case BandRole::Tolerance:
-        return ToleranceTextFor(lists, position, separator).value_or("");
-    case BandRole::Coefficient:
-        return std::string(CoefficientTextFor(position).value_or(""));
-    case BandRole::Multiplier:
-        if (lists.bandCount > 4)
-            return "\u00D7 " +
-                   ValueText(std::pow(10.0, *MultiplierPower(lists.multiplier, position)),
-                             separator);
-        break;
-    case BandRole::FirstDigit:
-    case BandRole::SecondDigit:
-    case BandRole::ThirdDigit:
-        break;
-    }
-    return std::to_string(position);
-}
-
 // What the band shows, read from its colour: the list's entry of that colour and its meaning.
 std::string BandName(NativeForm &form, const BandControls &b) {
-    const std::string caption = Simplified(form.Caption(b.caption));
     const BandTable table = form.ListTable(b.list);
     const auto row = std::ranges::find(table, form.BackColor(b.band), &ColorBand::color);
-    if (row == table.end())
-        return caption;
-    const auto position = static_cast<ListPosition>(row - table.begin());
-    return caption + ": " + Simplified(row->entryText) + ", " + Meaning(form, b, position);
+    const auto position = static_cast<ListPosition>(row == table.end() ? -1 : row - table.begin());
+    return window::BandName(form.Caption(b.caption), b.role, form.Layout().bandCount, position,
+                            form.Controls().DecimalSeparator());
 }
 
 // A static text, as a dialog's label is, of no size: it shows nothing of itself. (Wine paints a
