@@ -20,7 +20,10 @@ using namespace window;
 
 namespace {
 
-const QString ListNames[] = {"CB1", "CB2", "CB3", "CB4"};
+const QString ListNames[] = {"CB1", "CB2", "CB3", "CB4", "CB5", "CB6"};
+// The band each list paints, and the panel's coefficient line of six bands.
+const QString BandNames[] = {"Label3", "Label4", "Label5", "Label6", "Label15", "Label17"};
+const QString CoefficientLineName = "Label18";
 
 struct Action {
     enum Kind {
@@ -36,20 +39,21 @@ struct Action {
         Escape,
         Tab,
         OK,
-        PasteValue
+        PasteValue,
+        Bands
     };
     Kind kind;
     int list = 0;
     int number = 0;
     QString text{};
-    // For PasteValue: the positions the text stands for (the tolerance's -1 when it gives none),
-    // or none when it is no value the bands show.
-    std::optional<std::array<int, 4>> bands{};
+    // For PasteValue: the resistance the text stands for, or none when it is no value the bands
+    // show.
+    std::optional<PastedResistance> value{};
 
     QString Describe() const {
-        static const char *const Names[] = {"mouse",  "open",  "arrow",      "wheel", "type",
-                                            "retype", "paste", "backspace",  "Enter", "Escape",
-                                            "Tab",    "OK",    "paste value"};
+        static const char *const Names[] = {"mouse",  "open",  "arrow",       "wheel", "type",
+                                            "retype", "paste", "backspace",   "Enter", "Escape",
+                                            "Tab",    "OK",    "paste value", "bandas"};
         QString shown = text.size() > 40
                             ? text.left(20) + QStringLiteral("…(%1 characters)").arg(text.size())
                             : text;
@@ -59,6 +63,8 @@ struct Action {
                                    : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
         if (kind == PasteValue)
             return QStringLiteral("paste value \"%1\"").arg(escaped);
+        if (kind == Bands)
+            return QStringLiteral("%1 bandas").arg(number);
         if (kind >= Enter)
             return Names[kind];
         return QStringLiteral("%1 %2 %3 \"%4\"")
@@ -84,13 +90,13 @@ public:
     Action Next(const WindowModel &model) {
         const int open = model.OpenList();
         if (open >= 0)
-            return WhileOpen(open);
+            return WhileOpen(model, open);
         // Often the list that has the keyboard: choosing, then typing over the choice.
-        const int list = model.Focus() >= 0 && Pick(2) ? model.Focus() : Pick(4);
-        switch (Pick(13)) {
+        const int list = model.Focus() >= 0 && Pick(2) ? model.Focus() : ShownList(model);
+        switch (Pick(14)) {
         case 0:
         case 1:
-            return {Action::Mouse, list, Pick(static_cast<int>(model.Lists()[list].table.size()))};
+            return {Action::Mouse, list, Pick(Count(model, list))};
         case 2:
             return {Action::Open, list};
         case 3:
@@ -110,24 +116,37 @@ public:
         case 10:
             return {Action::Tab};
         case 11:
-            return PastedValue();
+            return PastedValue(model);
+        case 12:
+            return {Action::Bands, 0, 4 + Pick(3)};
         default:
             return {Action::OK};
         }
     }
 
 private:
-    Action WhileOpen(int list) {
+    static int Count(const WindowModel &model, int list) {
+        return static_cast<int>(model.Lists()[list].table.size());
+    }
+
+    int ShownList(const WindowModel &model) {
+        int list = Pick(WindowModel::ListCount);
+        while (!model.Shown(list))
+            list = Pick(WindowModel::ListCount);
+        return list;
+    }
+
+    Action WhileOpen(const WindowModel &model, int list) {
         switch (Pick(10)) {
         case 0:
-            return {Action::Mouse, list, Pick(list == 3 ? 5 : 10)};
+            return {Action::Mouse, list, Pick(Count(model, list))};
         case 1:
         case 2:
             return {Action::Arrow, list, Pick(2) ? 1 : -1};
         case 3:
-            return {Action::Type, list, 0, Pick(2) ? Text() : EntryStart(list)};
+            return {Action::Type, list, 0, Pick(2) ? Text() : EntryStart(model, list)};
         case 4:
-            return {Action::Retype, list, 0, Pick(4) ? EntryStart(list) : Text()};
+            return {Action::Retype, list, 0, Pick(4) ? EntryStart(model, list) : Text()};
         case 5:
             return {Action::Backspace, list, 1 + Pick(2)};
         case 6:
@@ -152,9 +171,8 @@ private:
 
     // The start of one of the list's entries in a random mix of cases: what selects an entry
     // while the list is open.
-    QString EntryStart(int list) {
-        const colorcode::BandTable table =
-            list == 3 ? colorcode::BandTable(colorcode::ToleranceBands) : colorcode::DigitBands;
+    QString EntryStart(const WindowModel &model, int list) {
+        const colorcode::BandTable table = model.Lists()[list].table;
         const std::string_view entry = table[std::size_t(Pick(int(table.size())))].entryText;
         QString start = QString::fromUtf8(entry.data(), 1 + Pick(int(entry.size())));
         for (QChar &c : start)
@@ -162,38 +180,62 @@ private:
         return start;
     }
 
-    // A value written as people write it, made from the bands it stands for; or a text that is
-    // no value the bands show.
-    Action PastedValue() {
+    // A value written as people write it, with two significant digits or three, and perhaps a
+    // tolerance; or a text that is no value the bands show.
+    Action PastedValue(const WindowModel &model) {
         static const QStringList Refused{"",     "4,751k",       "4R751", "1000G",
                                          "1e3",  "NaN",          "-47",   "4k7k",
                                          "\x01", "\u0664\u0667", "k",     "47 \u00B1 3 %"};
         if (Pick(4) == 0)
             return {Action::PasteValue, 0, 0, Refused[Pick(int(Refused.size()))]};
-        const int first = Pick(10), second = Pick(10), zeros = first == 0 ? 0 : Pick(10);
-        const int tolerance = Pick(2) ? Pick(5) : -1;
-        QString text;
-        if (first == 0) {
-            text = QString::number(second) + (Pick(2) ? "R" : "");
-        } else if (Pick(2)) {
-            text = QString::number(first * 10 + second) + QString(zeros, '0');
+        PastedResistance value{0, 0};
+        if (Pick(2)) {
+            value = {100 + Pick(900), Pick(12) - 2}; // 1,00 to 999 G
         } else {
-            // The prefix's letter stands for the decimal separator where the value has one.
-            const int group = (zeros + 1) / 3, shift = zeros - 3 * group;
-            const QString letter = QString("rkmg")[group];
-            const QString digits = QString::number(first * 10 + second) + (shift > 0 ? "0" : "");
-            text = shift < 0 ? digits.left(1) + letter + digits.mid(1) : digits + letter;
-            if (Pick(2))
-                text = text.toUpper();
+            const int first = Pick(10), second = Pick(10);
+            value = {first * 10 + second, first == 0 ? 0 : Pick(10)}; // 0 to 99 G, as four show
         }
+        // A precision tolerance more often once the window shows it.
+        const int tolerances = model.BandCount() == 4 && Pick(2) ? 5 : 9;
+        value.tolerance = Pick(2) ? Pick(tolerances) : -1;
+        QString text = ValueText(value);
+        if (Pick(2))
+            text = text.toUpper();
         if (Pick(2))
             text += Pick(2) ? " \u03A9" : "ohms";
-        if (tolerance >= 0)
+        if (value.tolerance >= 0)
             text += " \u00B1 " +
-                    QString::number(
-                        colorcode::ToleranceBands[std::size_t(tolerance)].tolerance->percent) +
+                    QString::number(colorcode::ExtendedToleranceBands[std::size_t(value.tolerance)]
+                                        .tolerance->hundredths /
+                                    100.0) +
                     " %";
-        return {Action::PasteValue, 0, 0, text, std::array{first, second, zeros, tolerance}};
+        return {Action::PasteValue, 0, 0, text, value};
+    }
+
+    // The value in ohms ("4750", "0.47"), or with a prefix letter that stands for the decimal
+    // separator where the value has one ("4k75", "4R7", "R47", "47k").
+    QString ValueText(const PastedResistance &value) {
+        QString digits = QString::number(value.mantissa);
+        int point = int(digits.size()) + value.power; // the decimal point's place in the digits
+        if (value.mantissa == 0 || Pick(3) == 0) {
+            if (point <= 0)
+                return "0." + QString(-point, '0') + digits;
+            if (point >= digits.size())
+                return digits + QString(point - digits.size(), '0');
+            return digits.left(point) + "." + digits.mid(point);
+        }
+        const int group = std::clamp((point - 1) / 3, 0, 3);
+        point -= 3 * group;
+        if (point <= 0)
+            digits = QString(1 - point, '0') + digits, point = 1;
+        if (point >= digits.size())
+            digits += QString(point - digits.size(), '0');
+        QString integer = digits.left(point), fraction = digits.mid(point);
+        while (fraction.endsWith('0'))
+            fraction.chop(1);
+        if (integer == "0" && !fraction.isEmpty())
+            integer.clear(); // "R47"
+        return integer + QString("rkmg")[group] + fraction;
     }
 
     QString Pasted() {
@@ -231,7 +273,9 @@ void ApplyToModel(WindowModel &model, const Action &a) {
     case Action::OK:
         return model.PressOK();
     case Action::PasteValue:
-        return model.PasteValue(a.bands);
+        return model.PasteValue(a.value);
+    case Action::Bands:
+        return model.ChooseBandCount(a.number);
     }
 }
 
@@ -263,6 +307,8 @@ void ApplyToWindow(const UserDriver &user, const Action &a) {
         return user.Do("OK");
     case Action::PasteValue:
         return user.PasteValue(a.text);
+    case Action::Bands:
+        return user.ChooseBandCount(a.number);
     }
 }
 
@@ -284,7 +330,9 @@ QString FocusDifference(const Form1 &form, const WindowModel &model) {
             return QStringLiteral("focus on \"%1\", expected %2")
                 .arg(name, FocusName(model.Focus()));
     }
-    for (int list = 0; list < 4; ++list) {
+    for (int list = 0; list < WindowModel::ListCount; ++list) {
+        if (!model.Shown(list))
+            continue;
         const ListModel &expected = model.Lists()[list];
         const QString selected =
             form.findChild<DropDownList *>(ListNames[list])->lineEdit()->selectedText();
@@ -298,9 +346,13 @@ QString FocusDifference(const Form1 &form, const WindowModel &model) {
 
 // The first difference between what the window shows and what the model says, or nothing.
 QString Difference(const Form1 &form, const WindowModel &model) {
-    const QString bands[] = {"Label3", "Label4", "Label5", "Label6"};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < WindowModel::ListCount; ++i) {
         const auto *list = form.findChild<DropDownList *>(ListNames[i]);
+        if ((list != nullptr) != model.Shown(i))
+            return QStringLiteral("%1 %2, expected %3")
+                .arg(ListNames[i], list ? "shown" : "absent", model.Shown(i) ? "shown" : "absent");
+        if (!list)
+            continue;
         const ListModel &expected = model.Lists()[i];
         if (list->ListIndex() != expected.position)
             return QStringLiteral("%1 position %2, expected %3")
@@ -315,17 +367,28 @@ QString Difference(const Form1 &form, const WindowModel &model) {
                 .arg(ListNames[i])
                 .arg(list->view()->isVisible())
                 .arg(expected.open);
-        const QColor band = form.findChild<QWidget *>(bands[i])->palette().color(QPalette::Window);
+        const QColor band =
+            form.findChild<QWidget *>(BandNames[i])->palette().color(QPalette::Window);
         if (band != ToQColor(expected.band))
             return QStringLiteral("%1 colour %2, expected %3")
-                .arg(bands[i], band.name(), ToQColor(expected.band).name());
+                .arg(BandNames[i], band.name(), ToQColor(expected.band).name());
     }
-    if (form.findChild<QLabel *>("Label1")->text() != model.Value())
-        return QStringLiteral("Label1 \"%1\", expected \"%2\"")
-            .arg(form.findChild<QLabel *>("Label1")->text(), model.Value());
-    if (form.findChild<QLabel *>("Label8")->text() != model.Tolerance())
-        return QStringLiteral("Label8 \"%1\", expected \"%2\"")
-            .arg(form.findChild<QLabel *>("Label8")->text(), model.Tolerance());
+    const auto shows = [&form](const QString &label, const QString &expected) {
+        const QString text = form.findChild<QLabel *>(label)->text();
+        return text == expected
+                   ? QString()
+                   : QStringLiteral("%1 \"%2\", expected \"%3\"").arg(label, text, expected);
+    };
+    if (QString d = shows("Label1", model.Value()); !d.isEmpty())
+        return d;
+    if (QString d = shows("Label8", model.Tolerance()); !d.isEmpty())
+        return d;
+    const auto *coefficientLine = form.findChild<QLabel *>(CoefficientLineName);
+    if ((coefficientLine != nullptr) != model.Shown(WindowModel::Coefficient))
+        return QStringLiteral("the coefficient line %1").arg(coefficientLine ? "shown" : "absent");
+    if (coefficientLine)
+        if (QString d = shows(CoefficientLineName, model.CoefficientLine()); !d.isEmpty())
+            return d;
     return FocusDifference(form, model);
 }
 
@@ -333,6 +396,12 @@ struct Outcome {
     qsizetype failedAt = -1; // the action after which the window differed, or -1
     QString difference;
 };
+
+// A shorter sequence may leave out the band count that a list, or a list's entry, came with.
+bool Possible(const Action &a, const WindowModel &model) {
+    return model.Shown(a.list) &&
+           (a.kind != Action::Mouse || a.number < int(model.Lists()[a.list].table.size()));
+}
 
 Outcome Replay(const std::vector<Action> &actions) {
     Form1 form;
@@ -344,6 +413,8 @@ Outcome Replay(const std::vector<Action> &actions) {
     if (QString d = Difference(form, model); !d.isEmpty())
         return {0, "at start: " + d};
     for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (!Possible(actions[i], model))
+            continue;
         ApplyToWindow(user, actions[i]);
         ApplyToModel(model, actions[i]);
         if (QString d = Difference(form, model); !d.isEmpty())

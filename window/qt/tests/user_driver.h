@@ -7,7 +7,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -77,6 +79,8 @@ public:
         // click which opened it chooses nothing.
         QTest::qWait(QApplication::doubleClickInterval() + 1);
         QAbstractItemView *view = list.view();
+        // Entries below the open list's last shown row are scrolled to, as with its scroll bar.
+        view->scrollTo(view->model()->index(row, 0));
         const QPoint entry = view->visualRect(view->model()->index(row, 0)).center();
         QTest::mouseMove(view->viewport(), entry);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry);
@@ -115,6 +119,39 @@ public:
         QApplication::clipboard()->setText(text);
         form_.findChild<QPushButton *>("OK")->setFocus();
         QTest::keyClick(&form_, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // "4 bandas", "5 bandas" or "6 bandas" from the window's menu, opened with Shift+F10 while a
+    // button has the keyboard (in a list's field it opens the field's own menu), else with the
+    // right button on the drawing, and chosen with the arrow keys and Enter.
+    void ChooseBandCount(int bandCount) const {
+        if (qobject_cast<QPushButton *>(QApplication::focusWidget())) {
+            Key(Qt::Key_F10, Qt::ShiftModifier);
+        } else {
+            QWidget *body = form_.findChild<QWidget *>("Label7", Qt::FindDirectChildrenOnly);
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(4, 4),
+                                    body->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(body, &click);
+        }
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QString text = QStringLiteral("%1 bandas").arg(bandCount);
+        for (qsizetype i = 0; i < menu->actions().size(); ++i) {
+            if (menu->activeAction() && menu->activeAction()->text() == text)
+                break;
+            QTest::keyClick(menu, Qt::Key_Down);
+        }
+        QCOMPARE(menu->activeAction() ? menu->activeAction()->text() : QString(), text);
+        QTest::keyClick(menu, Qt::Key_Return);
+        // A desktop gives the window back the keyboard when its menu closes; the headless
+        // platform leaves that to the window.
+        QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        form_.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form_));
+        // A running program handles what the menu's closing posted before the person's next
+        // click; a list clicked before that does not open.
+        QCoreApplication::processEvents();
     }
 
     void Backspace(DropDownList &list, int times) const {

@@ -1,9 +1,10 @@
 #include "window_model.h"
 
-#include "resistance.h"
 #include "value_text.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace window {
 
@@ -32,17 +33,80 @@ int FirstEntryBeginningWith(const ListModel &list, const QString &text) {
     return -1;
 }
 
+bool ShownWith(int list, int bandCount) {
+    return list < WindowModel::ThirdDigit || (list == WindowModel::ThirdDigit && bandCount >= 5) ||
+           bandCount == 6;
+}
+
+// Four bands show the described lists. From five bands the multiplier adds gold (× 0,1) and silver
+// (× 0,01) after its ten digit rows and the tolerance adds the precision ones after its five.
+BandTable TableFor(int list, int bandCount) {
+    switch (list) {
+    case WindowModel::Multiplier:
+        return bandCount == 4 ? BandTable(DigitBands) : BandTable(ExtendedMultiplierBands);
+    case WindowModel::ToleranceList:
+        return bandCount == 4 ? BandTable(ToleranceBands) : BandTable(ExtendedToleranceBands);
+    case WindowModel::Coefficient:
+        return TemperatureCoefficientBands;
+    default:
+        return DigitBands;
+    }
+}
+
+// Where a list stands when the window opens: silver for the tolerance, the first entry else.
+int StartPosition(int list) {
+    return list == WindowModel::ToleranceList ? 3 : 0;
+}
+
+bool SameTable(BandTable a, BandTable b) {
+    return a.data() == b.data() && a.size() == b.size();
+}
+
+// The power of ten a multiplier row stands for: its number of zeros, then gold and silver.
+int PowerAt(int row) {
+    return row < 10 ? row : 9 - row;
+}
+
+int RowOfPower(int power) {
+    return power >= 0 ? power : 9 - power;
+}
+
+// (first × 10 + second) or (first × 100 + second × 10 + third), times the multiplier's power of
+// ten; none while a list has no entry.
+std::optional<double> ValueOf(const std::vector<int> &digits, int multiplier) {
+    if (multiplier < 0 || std::ranges::any_of(digits, [](int d) { return d < 0; }))
+        return std::nullopt;
+    double mantissa = 0;
+    for (int digit : digits)
+        mantissa = mantissa * 10 + digit;
+    const int power = PowerAt(multiplier);
+    double scale = 1;
+    for (int i = 0; i < std::abs(power); ++i)
+        scale *= 10;
+    return power < 0 ? mantissa / scale : mantissa * scale;
+}
+
+// The panel writes a fraction with the locale's separator: "." in these tests.
+QString PanelText(std::string_view text) {
+    return FromUtf8(text).replace(',', '.');
+}
+
 } // namespace
 
-WindowModel::WindowModel()
-    : lists_{ListModel{DigitBands}, ListModel{DigitBands}, ListModel{DigitBands},
-             ListModel{ToleranceBands}} {
-    for (int list = 0; list < 4; ++list)
-        Select(list, list == 3 ? 3 : 0);
+WindowModel::WindowModel() {
+    for (int list = 0; list < ListCount; ++list) {
+        lists_[list].table = TableFor(list, bandCount_);
+        if (Shown(list))
+            Select(list, StartPosition(list));
+    }
+}
+
+bool WindowModel::Shown(int list) const {
+    return ShownWith(list, bandCount_);
 }
 
 int WindowModel::OpenList() const {
-    for (int list = 0; list < 4; ++list)
+    for (int list = 0; list < ListCount; ++list)
         if (lists_[list].open)
             return list;
     return -1;
@@ -193,12 +257,17 @@ void WindowModel::Edit(int list, const QString &text) {
         l.position = -1;
     }
     l.text = text;
-    if (list == 3)
+    if (list == ToleranceList || list == Coefficient)
         return;
-    const auto value = ResistanceValue(static_cast<ListPosition>(lists_[0].position),
-                                       static_cast<ListPosition>(lists_[1].position),
-                                       static_cast<ListPosition>(lists_[2].position));
+    const auto value = ValueOf(Digits(), lists_[Multiplier].position);
     value_ = value ? FromUtf8(ValueText(*value, ".")) : QString();
+}
+
+std::vector<int> WindowModel::Digits() const {
+    std::vector<int> digits{lists_[FirstDigit].position, lists_[SecondDigit].position};
+    if (Shown(ThirdDigit))
+        digits.push_back(lists_[ThirdDigit].position);
+    return digits;
 }
 
 // Enter chooses the highlighted entry of the open list, or just closes a list with none.
@@ -217,38 +286,108 @@ void WindowModel::Escape() {
         l.open = false;
 }
 
-// The keyboard goes round OK, CB2, CB3, "SALIR  ", CB1 and CB4; an open list closes, choosing
-// nothing.
+// The keyboard goes round OK, CB2, CB3, "SALIR  ", CB1 and CB4, a list that a band count adds
+// coming right after the one it stands after; an open list closes, choosing nothing.
 void WindowModel::Tab() {
     Escape();
-    static constexpr int Order[] = {OKButton, 1, 2, EscButton, 0, 3};
-    const auto at = std::find(std::begin(Order), std::end(Order), focus_);
-    MoveFocus(at + 1 == std::end(Order) ? Order[0] : *(at + 1), true);
+    std::vector<int> order{OKButton, SecondDigit, Multiplier, EscButton, FirstDigit, ToleranceList};
+    if (Shown(ThirdDigit))
+        order.insert(std::ranges::find(order, SecondDigit) + 1, ThirdDigit);
+    if (Shown(Coefficient))
+        order.insert(std::ranges::find(order, ToleranceList) + 1, Coefficient);
+    const auto at = std::ranges::find(order, focus_);
+    MoveFocus(at + 1 == order.end() ? order.front() : *(at + 1), true);
 }
 
+// OK writes the value and the tolerance, and with six bands the coefficient; a list with no entry
+// selected changes nothing.
 void WindowModel::PressOK() {
     MoveFocus(OKButton, false);
-    const auto tolerance = ToleranceTextFor(static_cast<ListPosition>(lists_[3].position));
-    const auto result = ResultText(static_cast<ListPosition>(lists_[0].position),
-                                   static_cast<ListPosition>(lists_[1].position),
-                                   static_cast<ListPosition>(lists_[2].position), ".");
-    if (!tolerance || !result)
+    const auto value = ValueOf(Digits(), lists_[Multiplier].position);
+    const auto tolerance = RowAt(lists_[ToleranceList].table, lists_[ToleranceList].position);
+    const auto coefficient = RowAt(lists_[Coefficient].table, lists_[Coefficient].position);
+    if (!value || !tolerance || (Shown(Coefficient) && !coefficient))
         return;
-    value_ = FromUtf8(*result);
-    tolerance_ = FromUtf8(*tolerance);
+    value_ = "R =  " + FromUtf8(ValueText(*value, "."));
+    tolerance_ = PanelText(tolerance->tolerance->text);
+    if (Shown(Coefficient))
+        coefficient_ = PanelText(coefficient->coefficient->text);
+}
+
+// Switching keeps the choice of every list that stays. A list whose entries change keeps its
+// position where the new entries hold it, and gives a lost choice (gold, silver or a precision
+// tolerance, going back to four) its start-up entry; one with no entry selected keeps its text. A
+// new list starts at its first entry; the keyboard on a list that goes moves to OK.
+void WindowModel::ChooseBandCount(int bandCount) {
+    if (bandCount == bandCount_)
+        return;
+    const int before = bandCount_;
+    bandCount_ = bandCount;
+    for (int list = 0; list < ListCount; ++list) {
+        ListModel &l = lists_[list];
+        const BandTable table = TableFor(list, bandCount);
+        if (!Shown(list)) {
+            if (focus_ == list)
+                focus_ = OKButton;
+            l = ListModel{table};
+        } else if (!ShownWith(list, before)) {
+            l = ListModel{table};
+            Select(list, 0);
+            if (list == Coefficient)
+                coefficient_.clear();
+        } else if (!SameTable(table, l.table)) {
+            const int kept = l.position;
+            l.table = table;
+            if (kept >= Count(l))
+                Select(list, StartPosition(list));
+            else if (kept >= 0)
+                Select(list, kept);
+        }
+    }
 }
 
 } // namespace window
 
 namespace window {
 
-void WindowModel::PasteValue(const std::optional<std::array<int, 4>> &bands) {
+// Four bands show a value of 0 to 9 ohms, or two significant digits from 10 ohms, and the
+// described tolerances; anything else is shown with five bands. Five and six show three digits
+// and a multiplier from × 0,01: the value's digits as far to the left as they go, and zero as
+// three black digits times one.
+void WindowModel::PasteValue(const std::optional<PastedResistance> &value) {
     MoveFocus(OKButton, false);
-    if (!bands)
+    if (!value)
         return;
-    for (int list = 0; list < 4; ++list)
-        if ((*bands)[list] >= 0)
-            Select(list, (*bands)[list]);
+    int mantissa = value->mantissa, power = value->power;
+    while (mantissa != 0 && mantissa % 10 == 0) {
+        mantissa /= 10;
+        ++power;
+    }
+    // Four bands: first digit 0 for 0 to 9 ohms, else two digits and the number of zeros.
+    const bool belowTen = power == 0 && mantissa < 10;
+    const int twoDigits = belowTen ? mantissa : mantissa < 10 ? mantissa * 10 : mantissa;
+    const int zeros = belowTen ? 0 : mantissa < 10 ? power - 1 : power;
+    const bool fitsFour = twoDigits < 100 && zeros >= 0 && zeros <= 9 &&
+                          value->tolerance < static_cast<int>(ToleranceBands.size());
+    if (bandCount_ == 4 && fitsFour) {
+        Select(FirstDigit, twoDigits / 10);
+        Select(SecondDigit, twoDigits % 10);
+        Select(Multiplier, zeros);
+    } else {
+        ChooseBandCount(std::max(bandCount_, 5));
+        if (mantissa == 0)
+            power = 0; // three black digits, times one
+        while (mantissa != 0 && mantissa * 10 <= 999 && power > -2) {
+            mantissa *= 10;
+            --power;
+        }
+        Select(FirstDigit, mantissa / 100);
+        Select(SecondDigit, mantissa / 10 % 10);
+        Select(ThirdDigit, mantissa % 10);
+        Select(Multiplier, RowOfPower(power));
+    }
+    if (value->tolerance >= 0)
+        Select(ToleranceList, value->tolerance);
     PressOK();
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace window {
 
@@ -22,17 +23,33 @@ struct ListModel {
     colorcode::ColorValue band = 0;
 };
 
+// A resistance as a pasted text gives it: mantissa × 10^power ohms, and the row of the tolerance
+// it names in the five- and six-band tolerance list (-1 when it names none).
+struct PastedResistance {
+    int mantissa;
+    int power;
+    int tolerance = -1;
+};
+
 class WindowModel {
 public:
     // A text field holds at most this many characters; typing and pasting stop there.
     static constexpr qsizetype MaxTextLength = 32767;
+    // CB1 to CB6: the first and second digit, the multiplier, the tolerance, then the third digit
+    // (five and six bands) and the temperature coefficient (six bands).
+    static constexpr int ListCount = 6;
+    static constexpr int FirstDigit = 0, SecondDigit = 1, Multiplier = 2, ToleranceList = 3,
+                         ThirdDigit = 4, Coefficient = 5;
 
     WindowModel();
 
-    const std::array<ListModel, 4> &Lists() const { return lists_; }
+    const std::array<ListModel, ListCount> &Lists() const { return lists_; }
+    bool Shown(int list) const;
+    int BandCount() const { return bandCount_; }
     const QString &Value() const { return value_; }
     const QString &Tolerance() const { return tolerance_; }
-    int OpenList() const; // -1 when every list is closed
+    const QString &CoefficientLine() const { return coefficient_; } // shown with six bands
+    int OpenList() const;                                           // -1 when every list is closed
     // The control with the keyboard: a list's index, or one of the buttons.
     static constexpr int OKButton = -1, EscButton = -2;
     int Focus() const { return focus_; }
@@ -48,8 +65,10 @@ public:
     void Escape();
     void Tab();
     void PressOK();
-    // The lists set to the bands of a pasted value, then OK; none changes nothing.
-    void PasteValue(const std::optional<std::array<int, 4>> &bands);
+    // The lists set to the bands that show a pasted value, then OK; none changes nothing.
+    void PasteValue(const std::optional<PastedResistance> &value);
+    // "4 bandas", "5 bandas" or "6 bandas" chosen from the window's menu.
+    void ChooseBandCount(int bandCount);
 
     // Whether a key press carrying this text inserts it into a text field.
     static bool TypingInserts(const QString &keyText);
@@ -61,9 +80,11 @@ private:
     void ClickIntoField(int list); // the cursor goes to the end of the text
     void ReachField(int list);
     void Insert(int list, const QString &insertion);
+    std::vector<int> Digits() const; // the digit lists' positions, most significant first
 
-    std::array<ListModel, 4> lists_;
-    QString value_, tolerance_;
+    std::array<ListModel, ListCount> lists_;
+    int bandCount_ = 4;
+    QString value_, tolerance_, coefficient_;
     int focus_ = OKButton;
 };
 
