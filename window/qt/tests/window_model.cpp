@@ -316,8 +316,8 @@ void WindowModel::PressOK() {
 
 // Switching keeps the choice of every list that stays. A list whose entries change keeps its
 // position where the new entries hold it, and gives a lost choice (gold, silver or a precision
-// tolerance, going back to four) its start-up entry; one with no entry selected keeps its text. A
-// new list starts at its first entry; the keyboard on a list that goes moves to OK.
+// tolerance, going back to four) its start-up entry; one with no entry selected keeps its text,
+// unselected. A new list starts at its first entry; the keyboard on a list that goes moves to OK.
 void WindowModel::ChooseBandCount(int bandCount) {
     if (bandCount == bandCount_)
         return;
@@ -342,6 +342,8 @@ void WindowModel::ChooseBandCount(int bandCount) {
                 Select(list, StartPosition(list));
             else if (kept >= 0)
                 Select(list, kept);
+            else
+                l.textSelected = false; // the field is given its text again
         }
     }
 }
