@@ -53,6 +53,37 @@ SESSION = [
     # OK again shows the same result: nothing new is said.
     ("space", []),
 ]
+# Six bands chosen from the window's menu with the Menu key, then 2210 ohms at 1 % and 50 ppm/K
+# chosen with the keys. Tab goes to CB2, the third digit's CB5, the multiplier's CB3, "SALIR  ",
+# CB1, CB4, the coefficient's CB6 and back to OK.
+SIX_BANDS = [
+    # The menu opens with no entry marked; what Orca says of it then is not compared here.
+    ("Menu", None),
+    ("Up", ["6 bandas"]),
+    # The menu closes and the keyboard is back on OK.
+    ("Return", ["OK push button"]),
+    ("Tab", ["2a   cifra   editable combo box", "negr"]),
+    ("Down", ["marron"]),
+    ("Down", ["rojo"]),
+    ("Tab", ["3ra cifra editable combo box", "negr"]),
+    ("Down", ["marron"]),
+    ("Tab", ["Multiplic. editable combo box", "negr"]),
+    ("Down", ["marron"]),
+    ("Tab", ["SALIR   push button"]),
+    ("Tab", ["1era cifra  editable combo box", "negr"]),
+    ("Down", ["marron"]),
+    ("Down", ["rojo"]),
+    ("Tab", ["Toleranc. editable combo box", "plata"]),
+    ("Up", ["rojo"]),
+    ("Up", ["marron"]),
+    ("Tab", ["Coef. temp. editable combo box", "negr"]),
+    ("Down", ["marron"]),
+    ("Down", ["rojo"]),
+    ("Tab", ["OK push button"]),
+    # The result in the panel's words, the coefficient included, once.
+    ("space", ["notification R =  2210 \u03a9 \u00b1 1 % 50 ppm/K"]),
+    ("space", []),
+]
 # Never heard: talk of the text selection that a chosen entry and a field reached with Tab have.
 NEVER = ["selected", "Selection deleted"]
 KEY_PRESSED = re.compile(r"vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '([^']*)'")
@@ -167,23 +198,31 @@ class OrcaTest(unittest.TestCase):
         return "heard after each key:\n" + "\n".join(
             f"  {key}: {said}" for key, said in self.listening.heard_after_keys())
 
-    def test_a_keyboard_session_is_heard_once_and_without_selection_talk(self):
+    def hear(self, session):
+        """Presses the session's keys once Orca has said where the keyboard is, and compares what
+        it says after each with what the session expects (None: not compared)."""
         listening = self.listening
         self.assertTrue(listening.wait_for(lambda: any("OK push button" in line
                                                        for line in listening.heard())),
                         self.transcript())
-        for key, _ in SESSION:
+        for key, _ in session:
             listening.press(key)
         time.sleep(LATE_SECONDS)
         heard = listening.heard_after_keys()
-        self.assertEqual([key for key, _ in heard], [key for key, _ in SESSION],
+        self.assertEqual([key for key, _ in heard], [key for key, _ in session],
                          self.transcript())
         wrong = [f"  {number}. {key}: heard {said}, expected {expected}"
-                 for number, ((key, said), (_, expected)) in enumerate(zip(heard, SESSION), 1)
-                 if [spoken(line) for line in said] != expected
+                 for number, ((key, said), (_, expected)) in enumerate(zip(heard, session), 1)
+                 if (expected is not None and [spoken(line) for line in said] != expected)
                  or any(never.lower() in line.lower() for line in said for never in NEVER)]
         if wrong:
             self.fail("\n".join(["not heard as it should be:", *wrong, self.transcript()]))
+
+    def test_a_keyboard_session_is_heard_once_and_without_selection_talk(self):
+        self.hear(SESSION)
+
+    def test_a_six_band_reading_is_heard_with_its_captions_and_coefficient(self):
+        self.hear(SIX_BANDS)
 
 
 if __name__ == "__main__":
