@@ -45,8 +45,11 @@ DropDownList::DropDownList(QWidget *parent) : QComboBox(parent) {
 }
 
 // Opening the list takes the first entry that begins with the field's text, if any, and shows it
-// whole and selected, so that typing replaces it; that is no choice, so it raises no Click.
+// whole and selected, so that typing replaces it; that is no choice, so it raises no Click. A
+// text that no entry begins stays as selected as it was, as in the platform's list.
 void DropDownList::showPopup() {
+    const bool wholeTextSelected =
+        !currentText().isEmpty() && lineEdit()->selectedText() == currentText();
     const int position = firstEntryBeginningWith(currentText());
     if (position >= 0)
         selectShowingText(position);
@@ -61,7 +64,7 @@ void DropDownList::showPopup() {
     // platform) the list's view takes its first entry as current when it gets the focus, and an
     // arrow key would step from there; once set through the view, the highlight stays.
     view()->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
-    if (position >= 0)
+    if (position >= 0 || wholeTextSelected)
         toldAsNewText([this] { lineEdit()->selectAll(); });
 }
 
