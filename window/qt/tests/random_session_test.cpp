@@ -397,10 +397,18 @@ struct Outcome {
     QString difference;
 };
 
-// A shorter sequence may leave out the band count that a list, or a list's entry, came with.
+// A shorter sequence may leave out the band count that a list, or a list's entry, came with, or
+// the key that closed a list: what the session would not do there is left out too.
 bool Possible(const Action &a, const WindowModel &model) {
+    const int open = model.OpenList();
+    const bool onOpenList =
+        a.list == open &&
+        (a.kind == Action::Mouse || a.kind == Action::Arrow || a.kind == Action::Type ||
+         a.kind == Action::Retype || a.kind == Action::Backspace || a.kind == Action::Paste);
     return model.Shown(a.list) &&
-           (a.kind != Action::Mouse || a.number < int(model.Lists()[a.list].table.size()));
+           (a.kind != Action::Mouse || a.number < int(model.Lists()[a.list].table.size())) &&
+           (open < 0 || a.kind == Action::Enter || a.kind == Action::Escape ||
+            a.kind == Action::Tab || onOpenList);
 }
 
 Outcome Replay(const std::vector<Action> &actions) {
