@@ -326,6 +326,20 @@ private slots:
         QCOMPARE(list.ListIndex(), 2);
     }
 
+    // Tab selects a list's whole text; opening the list, when no entry begins that text, keeps
+    // it selected, as the platform's list does.
+    void openingAListWhoseTextNoEntryBeginsKeepsItSelected() {
+        const UserDriver user(*form);
+        auto &field = *Control<DropDownList>("CB2")->lineEdit();
+        user.Do("CB2 type x");
+        for (int i = 0; i < 6; ++i) // round the keyboard order back to CB2
+            user.Do("Tab");
+        QVERIFY(field.hasFocus());
+        QCOMPARE(field.selectedText(), "negrx");
+        user.Do("CB2 open");
+        QCOMPARE(field.selectedText(), "negrx");
+    }
+
     // The platform's list chooses the end entry again; the band shows the same colour.
     void anArrowAtEitherEndChoosesAgain() {
         const UserDriver user(*form);
