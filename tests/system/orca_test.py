@@ -113,7 +113,10 @@ class ListeningSession:
         # Each in its own process group, so that what it starts ends with it.
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
         self.start(["orca", "--replace", "--user-prefs", prefs, "--debug-file", self.log], env)
-        self.wait_for(lambda: os.path.exists(self.log) and "SPEECH: Initialized" in self.text())
+        # Orca listens for events once it says its start-up is complete; a window that got the
+        # keyboard before that would never be announced.
+        self.wait_for(lambda: os.path.exists(self.log)
+                      and "ORCA: Startup complete notification made" in self.text(), timeout=60)
         self.program = self.start([PROGRAM], env)
         self.window = self.session.find_window(TITLE)
         self.session.xdotool("windowfocus", "--sync", self.window)
@@ -203,7 +206,7 @@ class OrcaTest(unittest.TestCase):
         it says after each with what the session expects (None: not compared)."""
         listening = self.listening
         self.assertTrue(listening.wait_for(lambda: any("OK push button" in line
-                                                       for line in listening.heard())),
+                                                       for line in listening.heard()), 60),
                         self.transcript())
         for key, _ in session:
             listening.press(key)
