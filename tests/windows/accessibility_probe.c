@@ -31,14 +31,14 @@ static void PrintAccessible(HWND window, HWND child) {
     GetClassNameW(child, className, 64);
     MapWindowPoints(child, window, &place, 1);
     PrintUtf8(className);
-    printf("\t%ld,%ld", place.x, place.y);
+    printf("\t%ld,%ld\t", place.x, place.y);
+    /* A window that goes while the window lays itself out again has no name: an empty one. */
     if (SUCCEEDED(AccessibleObjectFromWindow(child, (DWORD)OBJID_CLIENT, &IID_IAccessible,
                                              (void **)&accessible))) {
         VariantInit(&self);
         V_VT(&self) = VT_I4;
         V_I4(&self) = CHILDID_SELF;
         IAccessible_get_accName(accessible, self, &name);
-        fputs("\t", stdout);
         PrintUtf8(name ? name : L"");
         SysFreeString(name);
         IAccessible_Release(accessible);
