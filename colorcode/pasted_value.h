@@ -13,8 +13,9 @@ namespace colorcode {
 struct BandReading {
     // zeros is the multiplier list's position: with five bands 10 is gold (× 0,1), 11 silver.
     ListPosition first, second, zeros;
-    std::optional<ListPosition> tolerance; // only when the text gave one
-    std::optional<ListPosition> third;     // the third digit: a reading for five or six bands
+    std::optional<ListPosition> tolerance;     // only when the text gave one
+    std::optional<ListPosition> third;         // the third digit: a reading for five or six bands
+    std::optional<ListPosition> coefficient{}; // only when the text gave one: six bands show it
 };
 
 struct PastedValue {
