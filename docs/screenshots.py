@@ -1,7 +1,9 @@
+#!/usr/bin/python3
 """Takes the README's screenshots of the real program under Xvfb: the open list with its colour
 swatches, the result panel's tooltip, and the window on a dark GNOME desktop.
 
-Usage: /usr/bin/python3 docs/screenshots.py PATH_TO_RESISTOR_CODE
+Usage: docs/screenshots.py [FOLDER]
+The program is the one scripts/test built; the pictures go to FOLDER, docs/ by default.
 """
 import os
 import struct
@@ -15,6 +17,7 @@ from x_session import XSession  # noqa: E402
 from Xlib import X  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+PROGRAM_PATH_FILE = os.path.join(HERE, "..", "build", "test", "programs", "resistor-code")
 
 
 def save_png(session, window, x, y, width, height, path):
@@ -39,7 +42,7 @@ READING_KEYS = ["Tab", *["Down"] * 7, "Tab", "Down", "Down", "Tab", "Tab", *["Do
                 "Down", "Tab", "space"]
 
 
-def dark_desktop(path):
+def dark_desktop(path, folder):
     session = XSession(width=800, height=500)
     program = subprocess.Popen([path], env=dict(session.env, QT_QPA_PLATFORMTHEME="gtk3",
                                                 GTK_THEME="Adwaita:dark"))
@@ -50,7 +53,7 @@ def dark_desktop(path):
         session.xdotool("key", "--delay", "30", *READING_KEYS)
         time.sleep(0.5)
         save_png(session, window, 0, 0, geometry.width, geometry.height,
-                 os.path.join(HERE, "dark-theme.png"))
+                 os.path.join(folder, "dark-theme.png"))
     finally:
         program.kill()
         program.wait()
@@ -58,9 +61,12 @@ def dark_desktop(path):
 
 
 def main():
-    dark_desktop(sys.argv[1])
+    folder = sys.argv[1] if len(sys.argv) > 1 else HERE
+    with open(PROGRAM_PATH_FILE) as recorded:
+        path = recorded.read().strip()
+    dark_desktop(path, folder)
     session = XSession(width=800, height=500)
-    program = subprocess.Popen([sys.argv[1]], env=session.env)
+    program = subprocess.Popen([path], env=session.env)
     try:
         window = session.find_window("CALCULO DE LA RESISTENCIA")
         root = session.x.screen().root
@@ -71,13 +77,13 @@ def main():
         session.xdotool("mousemove", "--window", window, 90, 42, "click", "1")  # CB1's arrow
         time.sleep(0.5)
         save_png(session, root.id, origin.x, origin.y, geometry.width, 260,
-                 os.path.join(HERE, "open-list.png"))
+                 os.path.join(folder, "open-list.png"))
         session.xdotool("key", "Escape")
         session.xdotool("mousemove", "--window", window, 200, 205)
         time.sleep(1.5)
         # The tooltip's three lines reach a little below the window.
         save_png(session, root.id, origin.x, origin.y, geometry.width, 290,
-                 os.path.join(HERE, "tooltip.png"))
+                 os.path.join(folder, "tooltip.png"))
     finally:
         program.kill()
         program.wait()
