@@ -62,4 +62,10 @@ std::string BandName(std::string_view caption, BandRole role, int bandCount, Lis
            Meaning(role, *lists, position, decimalSeparator);
 }
 
+std::string BandName(const FormLayout &layout, const BandControls &band, ListPosition shown,
+                     std::string_view decimalSeparator) {
+    return BandName(FindControl(layout, band.caption)->text, band.role, layout.bandCount, shown,
+                    decimalSeparator);
+}
+
 } // namespace window

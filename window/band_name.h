@@ -15,4 +15,9 @@ namespace window {
 std::string BandName(std::string_view caption, BandRole role, int bandCount,
                      colorcode::ListPosition position, std::string_view decimalSeparator);
 
+// The same for a band of a layout, by its list's caption as the layout describes it, for the row
+// of its list's table that the band shows (Form1Handlers::BandShows).
+std::string BandName(const FormLayout &layout, const BandControls &band,
+                     colorcode::ListPosition shown, std::string_view decimalSeparator);
+
 } // namespace window

@@ -2,6 +2,7 @@
 
 #include "band_reading.h"
 #include "form_layouts.h"
+#include "pasted_bands.h"
 #include "value_text.h"
 
 #include <algorithm>
@@ -84,13 +85,29 @@ void Form1Handlers::Form_Initialize() {
     }
 }
 
+// The band's row is kept before it is painted, so that a band's name follows its colour.
 void Form1Handlers::PaintBandOf(std::string_view list) {
     const BandControls *band = BandChosenBy(*Form1Layout(bandCount_), list);
     if (!band)
         return;
     const BandTable table = TableFor(band->role, *BandListsFor(bandCount_));
-    if (const auto color = BandColorFor(table, form_.ListIndex(list)))
+    const ListPosition position = form_.ListIndex(list);
+    if (const auto color = BandColorFor(table, position)) {
+        bandsShown_[band->band] = position;
         form_.SetBackColor(band->band, *color);
+    }
+}
+
+ListPosition Form1Handlers::BandShows(std::string_view band) const {
+    const auto shown = bandsShown_.find(band);
+    return shown == bandsShown_.end() ? ListPosition{-1} : shown->second;
+}
+
+void Form1Handlers::ShowPanel() {
+    form_.SetCaption("Label1", ValueLabelText(shown_));
+    form_.SetCaption("Label8", shown_.toleranceText);
+    if (FindControl(*Form1Layout(bandCount_), Form1CoefficientLine.name))
+        form_.SetCaption(Form1CoefficientLine.name, CoefficientLineText(shown_));
 }
 
 void Form1Handlers::CB1_Click() {
@@ -118,7 +135,10 @@ void Form1Handlers::CB1_Change() {
     const FormLayout &layout = *Form1Layout(bandCount_);
     const auto value = ResistanceValue(*BandListsFor(bandCount_), DigitPositions(form_, layout),
                                        PositionOf(form_, layout, BandRole::Multiplier));
-    form_.SetCaption("Label1", value ? ValueText(*value, form_.DecimalSeparator()) : "");
+    shown_.value = value ? ShownReading::Value::Preview : ShownReading::Value::None;
+    shown_.ohms = value.value_or(0);
+    shown_.number = value ? ValueText(*value, form_.DecimalSeparator()) : "";
+    form_.SetCaption("Label1", ValueLabelText(shown_));
 }
 
 void Form1Handlers::CB2_Change() {
@@ -132,22 +152,30 @@ void Form1Handlers::CB5_Change() {
 }
 
 // With six bands the coefficient is written too; a list with no entry selected changes nothing.
+// Screen readers hear a result that changed the panel.
 void Form1Handlers::OK_Click() {
     const FormLayout &layout = *Form1Layout(bandCount_);
     const BandLists lists = *BandListsFor(bandCount_);
     const std::string separator = form_.DecimalSeparator();
-    const auto tolerance =
-        ToleranceTextFor(lists, PositionOf(form_, layout, BandRole::Tolerance), separator);
-    const auto result = ResultText(lists, DigitPositions(form_, layout),
-                                   PositionOf(form_, layout, BandRole::Multiplier), separator);
+    const ListPosition tolerance = PositionOf(form_, layout, BandRole::Tolerance);
+    const auto toleranceText = ToleranceTextFor(lists, tolerance, separator);
+    const auto value = ResistanceValue(lists, DigitPositions(form_, layout),
+                                       PositionOf(form_, layout, BandRole::Multiplier));
     const bool showsCoefficient = !lists.coefficient.empty();
-    const auto coefficient = CoefficientTextFor(PositionOf(form_, layout, BandRole::Coefficient));
-    if (!tolerance || !result || (showsCoefficient && !coefficient))
+    const auto coefficient =
+        RowAt(lists.coefficient, PositionOf(form_, layout, BandRole::Coefficient));
+    if (!toleranceText || !value || (showsCoefficient && !coefficient))
         return;
-    form_.SetCaption("Label1", *result);
-    form_.SetCaption("Label8", *tolerance);
-    if (showsCoefficient)
-        form_.SetCaption(Form1CoefficientLine.name, *coefficient);
+    const ShownReading before = shown_;
+    shown_ = ShownReading{.value = ShownReading::Value::Result,
+                          .ohms = *value,
+                          .number = ValueText(*value, separator),
+                          .tolerance = RowAt(lists.tolerance, tolerance)->tolerance,
+                          .toleranceText = *toleranceText,
+                          .coefficient = coefficient ? coefficient->coefficient : std::nullopt};
+    ShowPanel();
+    if (AnnouncedAfterOk(before, shown_))
+        form_.Announce(PanelWords(shown_));
 }
 
 void Form1Handlers::Esc_Click() {
@@ -165,8 +193,16 @@ void Form1Handlers::BandCount_Click(int bandCount) {
     for (const BandControls &b : before.bands)
         kept[b.list] = form_.ListIndex(b.list);
 
-    form_.ShowLayout(bandCount);
+    // A band that stays keeps its colour, which names a row of its new table or none.
+    std::map<std::string_view, ListPosition> bandsShown;
+    for (const BandControls &b : after->bands)
+        if (Holds(TableFor(b.role, listsAfter), BandShows(b.band)))
+            bandsShown[b.band] = BandShows(b.band);
+    bandsShown_ = std::move(bandsShown);
+    if (!FindControl(*after, Form1CoefficientLine.name))
+        shown_.coefficient.reset();
     bandCount_ = bandCount;
+    form_.ShowLayout(bandCount);
     for (const BandControls &b : after->bands) {
         const BandTable table = TableFor(b.role, listsAfter);
         const bool stays = kept.contains(b.list);
@@ -182,6 +218,18 @@ void Form1Handlers::BandCount_Click(int bandCount) {
         else if (kept[b.list] >= 0)
             form_.SetListIndex(b.list, StartPosition(b.role));
     }
+}
+
+std::optional<std::string> Form1Handlers::PasteValue_Click(std::string_view text) {
+    const PastedBands pasted = ReadPastedBands(text, form_.DecimalSeparator(), bandCount_);
+    if (!pasted.reading)
+        return pasted.refusal;
+    BandCount_Click(pasted.bandCount);
+    for (const BandControls &b : Form1Layout(bandCount_)->bands)
+        if (const auto position = PastedPosition(b.role, *pasted.reading))
+            form_.SetListIndex(b.list, *position);
+    OK_Click();
+    return std::nullopt;
 }
 
 void Form1Handlers::Click(std::string_view control) {

@@ -1,5 +1,6 @@
 // What Form1's handlers do to the window, whichever toolkit shows it: lay it out for a band count,
-// fill a list, read or select its position, write a label's text, paint a band, unload the window.
+// fill a list, read or select its position, write a label's text, paint a band, tell screen
+// readers a result, unload the window.
 // Controls go by their names.
 #pragma once
 
@@ -27,6 +28,8 @@ public:
     // UTF-8, shown as given, blanks included.
     virtual void SetCaption(std::string_view label, std::string_view text) = 0;
     virtual void SetBackColor(std::string_view label, colorcode::ColorValue color) = 0;
+    // Screen readers hear these words once, as a notification; the keyboard stays where it is.
+    virtual void Announce(std::string_view words) = 0;
     // Closes the window; with it the program ends.
     virtual void Unload() = 0;
     // The user's own, so that a value reads as the rest of their desktop writes numbers.

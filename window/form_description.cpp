@@ -149,10 +149,14 @@ const std::array CaptionChanges{
     CaptionChange{.fromBandCount = 5, .label = "Label11", .text = "Multiplic."},
 };
 
-const std::array BandCounts{
-    BandCountChoice{4, "4 bandas"},
-    BandCountChoice{5, "5 bandas"},
-    BandCountChoice{6, "6 bandas"},
+using enum MenuCommand;
+
+const std::array Menu{
+    MenuEntry{.command = Copy, .text = "&Copiar", .shortcutKey = 'C'},
+    MenuEntry{.command = PasteValue, .text = "&Pegar valor", .shortcutKey = 'V'},
+    MenuEntry{.command = BandCount, .text = "&4 bandas", .bandCount = 4, .startsGroup = true},
+    MenuEntry{.command = BandCount, .text = "&5 bandas", .bandCount = 5},
+    MenuEntry{.command = BandCount, .text = "&6 bandas", .bandCount = 6},
 };
 
 } // namespace
@@ -166,6 +170,6 @@ const std::span<const CaptionChange> Form1CaptionChanges = CaptionChanges;
 // One caption's height: the coefficient in the dialog font, like the captions.
 const PanelLine Form1CoefficientLine{
     .fromBandCount = 6, .name = "Label18", .beneath = "Label8", .panel = "Shape2", .height = 255};
-const std::span<const BandCountChoice> Form1BandCounts = BandCounts;
+const std::span<const MenuEntry> Form1Menu = Menu;
 
 } // namespace window

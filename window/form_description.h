@@ -128,12 +128,17 @@ struct PanelLine {
 
 extern const PanelLine Form1CoefficientLine;
 
-// The context menu's choice of band count, in the menu's order.
-struct BandCountChoice {
-    int bandCount;
-    std::string_view text;
+// The window's menu (its background's, the drawing's and the result panel's), in its order.
+enum class MenuCommand { Copy, PasteValue, BandCount };
+
+struct MenuEntry {
+    MenuCommand command;
+    std::string_view text;    // "&" stands before the access key
+    char shortcutKey = 0;     // with Ctrl, wherever the keyboard is but in a list's field; 0: none
+    int bandCount = 0;        // with MenuCommand::BandCount; the one shown is marked
+    bool startsGroup = false; // a separator before it
 };
 
-extern const std::span<const BandCountChoice> Form1BandCounts;
+extern const std::span<const MenuEntry> Form1Menu;
 
 } // namespace window

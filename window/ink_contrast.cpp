@@ -10,7 +10,10 @@ using namespace colorcode;
 namespace {
 
 constexpr double ReadableRatio = 4.5;
+// Lines and shapes need 3:1 to be seen (WCAG's level for graphics).
+constexpr double VisibleRatio = 3;
 constexpr ColorValue Black = 0x00000000;
+constexpr ColorValue DarkGrey = 0x00404040;
 
 double Linear(int channel) {
     const double c = channel / 255.0;
@@ -31,6 +34,10 @@ double ContrastRatio(ColorValue a, ColorValue b) {
 
 ColorValue ReadableInk(ColorValue desktopInk, ColorValue fill) {
     return ContrastRatio(desktopInk, fill) >= ReadableRatio ? desktopInk : Black;
+}
+
+ColorValue SwatchBorder(ColorValue listBackground, ColorValue listText) {
+    return ContrastRatio(DarkGrey, listBackground) >= VisibleRatio ? DarkGrey : listText;
 }
 
 } // namespace window

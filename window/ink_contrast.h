@@ -12,4 +12,10 @@ double ContrastRatio(colorcode::ColorValue a, colorcode::ColorValue b);
 // Text and lines must stand apart from their fill by 4.5:1, WCAG's level for normal text.
 colorcode::ColorValue ReadableInk(colorcode::ColorValue desktopInk, colorcode::ColorValue fill);
 
+// The thin border of an open list's colour swatch, which keeps white, grey and silver visible on
+// a light list and black and brown on a dark one: dark grey where it stands apart from the list's
+// background, else the list's text colour.
+colorcode::ColorValue SwatchBorder(colorcode::ColorValue listBackground,
+                                   colorcode::ColorValue listText);
+
 } // namespace window

@@ -1,19 +1,18 @@
 #include "form1.h"
 
-#include "band_count_actions.h"
 #include "drop_down_list.h"
 #include "form_builder.h"
-#include "form_layouts.h"
+#include "layout_switch.h"
 #include "qt_color.h"
 #include "qt_text.h"
 #include "reading_aids.h"
 #include "resistor_icon.h"
+#include "window_menu.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 
 namespace window {
@@ -24,7 +23,7 @@ Form1::Form1(ReadingAids aids) {
     for (const ControlDescription &d : Form1Controls)
         Wire(d);
     handlers_.Form_Initialize();
-    AddBandCountActions(*this, [this](int bandCount) { handlers_.BandCount_Click(bandCount); });
+    AddWindowMenu(*this);
     // Shift+F10 opens a context menu as the Menu key does: the one of the control with the
     // keyboard, which for a button is the window's.
     auto *menuKey = new QAction(this);
@@ -47,25 +46,15 @@ bool Form1::OnListOrButton(QPoint at) const {
         control = control->parentWidget();
     if (!control)
         return false;
-    const ControlDescription *d =
-        FindControl(*Form1Layout(handlers_.BandCount()), control->objectName().toStdString());
+    const ControlDescription *d = FindControl(*layout_, control->objectName().toStdString());
     return d && !IsGraphic(d->kind);
 }
 
-// The menu's commands are the window's own actions (the reading aids' Copiar and Pegar valor),
-// then the band counts. A right click on a list or a button is that control's business.
+// A right click on a list or a button is that control's business.
 void Form1::contextMenuEvent(QContextMenuEvent *event) {
     if (event->reason() == QContextMenuEvent::Mouse && OnListOrButton(event->pos()))
         return event->ignore();
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction *action : actions())
-        if (!action->text().isEmpty())
-            menu->addAction(action);
-    if (!menu->isEmpty())
-        menu->addSeparator();
-    menu->addActions(BandCountActions(*this).actions());
-    menu->popup(event->globalPos());
+    PopUpWindowMenu(*this, event->globalPos());
 }
 
 void Form1::Wire(const ControlDescription &d) {
@@ -81,11 +70,11 @@ void Form1::Wire(const ControlDescription &d) {
 }
 
 void Form1::ShowLayout(int bandCount) {
-    const FormLayout &shown = *Form1Layout(handlers_.BandCount());
-    const FormLayout &layout = *Form1Layout(bandCount);
-    for (std::string_view made :
-         LayOutWindowAgain(*this, layout.window, shown.controls, layout.controls, layout.tabOrder))
-        Wire(*FindControl(layout, made));
+    const FormLayout &next = *Form1Layout(bandCount);
+    for (std::string_view made : LayOutWindowAgain(*this, next, LayoutSwitch(*layout_, next)))
+        Wire(*FindControl(next, made));
+    layout_ = &next;
+    emit LayoutShown();
 }
 
 void Form1::AddItem(std::string_view list, std::string_view text) {
@@ -110,6 +99,11 @@ void Form1::SetCaption(std::string_view label, std::string_view text) {
 
 void Form1::SetBackColor(std::string_view label, colorcode::ColorValue color) {
     SetBackground(ControlNamed(*this, label), ToQColor(color));
+    emit BandPainted(ToQString(label));
+}
+
+void Form1::Announce(std::string_view words) {
+    emit Announced(ToQString(words));
 }
 
 void Form1::Unload() {

@@ -127,10 +127,6 @@ QWidget *Make(const ControlDescription &d, std::span<const ControlDescription> c
     return MakeGraphicItem(d, ToQColor(FillBeneath(d, controls, window, face)), form);
 }
 
-bool Describes(std::span<const ControlDescription> controls, std::string_view name) {
-    return std::ranges::find(controls, name, &ControlDescription::name) != controls.end();
-}
-
 // A sibling raised later lies above: from the back to the front, graphic items first so that
 // every list and button lies above them.
 void Stack(QWidget &form, std::span<const ControlDescription> controls) {
@@ -184,32 +180,33 @@ void BuildWindow(QWidget &form, const WindowDescription &window,
         ControlNamed(form, tabOrder.front()).setFocus();
 }
 
-std::vector<std::string_view> LayOutWindowAgain(QWidget &form, const WindowDescription &window,
-                                                std::span<const ControlDescription> shown,
-                                                std::span<const ControlDescription> controls,
-                                                std::span<const std::string_view> tabOrder) {
-    // A line is drawn between the points it was made with, so a line that stays is made anew.
-    for (const ControlDescription &d : shown)
-        if (!Describes(controls, d.name) || IsLine(d.kind))
-            delete &ControlNamed(form, d.name);
+std::vector<std::string_view> LayOutWindowAgain(QWidget &form, const FormLayout &layout,
+                                                std::span<const ControlSwitch> changes) {
+    using enum ControlSwitch::Change;
     std::vector<std::string_view> made;
-    for (const ControlDescription &d : controls) {
+    for (const ControlSwitch &c : changes) {
+        const ControlDescription &d = *c.control;
+        // A line is drawn between the points it was made with: one that stays is made anew.
+        if (c.change == Goes || (c.change == Stays && IsLine(d.kind)))
+            delete &ControlNamed(form, d.name);
+        if (c.change == Goes)
+            continue;
         QWidget *item = form.findChild<QWidget *>(ToQString(d.name), Qt::FindDirectChildrenOnly);
         if (!item) {
-            item = Make(d, controls, window, form);
+            item = Make(d, layout.controls, layout.window, form);
             item->show();
-            if (!IsLine(d.kind))
+            if (!IsGraphic(d.kind))
                 made.push_back(d.name);
         }
         Place(*item, d);
-        if (d.kind == ControlKind::Label && !d.text.empty())
+        if (c.takesCaption)
             static_cast<QLabel *>(item)->setText(ToQString(d.text));
     }
-    Stack(form, controls);
-    ConnectCaptionsAndTabOrder(form, controls, tabOrder);
-    form.resize(Pixels(window.clientWidth), Pixels(window.clientHeight));
-    if (!form.focusWidget() && !tabOrder.empty())
-        ControlNamed(form, tabOrder.front()).setFocus();
+    Stack(form, layout.controls);
+    ConnectCaptionsAndTabOrder(form, layout.controls, layout.tabOrder);
+    form.resize(Pixels(layout.window.clientWidth), Pixels(layout.window.clientHeight));
+    if (!form.focusWidget() && !layout.tabOrder.empty())
+        ControlNamed(form, layout.tabOrder.front()).setFocus();
     return made;
 }
 

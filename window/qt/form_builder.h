@@ -3,6 +3,7 @@
 #pragma once
 
 #include "form_description.h"
+#include "layout_switch.h"
 
 #include "qt_text.h"
 
@@ -22,13 +23,11 @@ void BuildWindow(QWidget &form, const WindowDescription &window,
                  std::span<const ControlDescription> controls,
                  std::span<const std::string_view> tabOrder);
 
-// Lays a window built from the controls shown out as other controls describe it: makes those
-// they add, deletes those they lack, places, stacks and orders every one as BuildWindow does.
-// Lists keep their entries and labels their texts and colours. Returns the names of the items
-// it made, lines aside.
-std::vector<std::string_view> LayOutWindowAgain(QWidget &form, const WindowDescription &window,
-                                                std::span<const ControlDescription> shown,
-                                                std::span<const ControlDescription> controls,
-                                                std::span<const std::string_view> tabOrder);
+// Lays a window out again for another band count's layout, as the switch says: makes the
+// controls that appear, deletes those that go, places, stacks and orders every one as BuildWindow
+// does, and gives a label that takes a caption its text. Lists keep their entries and labels
+// their texts and colours. Returns the names of the lists and buttons it made.
+std::vector<std::string_view> LayOutWindowAgain(QWidget &form, const FormLayout &layout,
+                                                std::span<const ControlSwitch> changes);
 
 } // namespace window

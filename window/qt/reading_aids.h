@@ -1,19 +1,21 @@
 // Help for reading a resistor beyond the described window, moving none of its pixels: colour
-// swatches in the open lists, a tooltip and a copy command for the result panel, and spoken names
-// for the bands. Everything is worked out from what the controls show when it is asked for.
+// swatches in the open lists, a tooltip for the result panel, spoken names for the bands and the
+// result heard after OK. Everything is worked out from what Form1's handlers keep.
 #pragma once
 
-#include <QWidget>
+#include <QString>
 
 namespace window {
 
-void AddReadingAids(QWidget &form);
+class Form1;
 
-// What the result panel shows, as plain text ("4700 Ω ± 5 %"); empty when it shows no value.
-QString ShownResult(const QWidget &form);
+void AddReadingAids(Form1 &form);
+
+// What Copiar puts on the clipboard ("4700 Ω ± 5 %"); empty when the panel shows no value.
+QString ShownResult(const Form1 &form);
 
 // The panel's tooltip: the value with an SI prefix, with a tolerance shown its range, and the
 // standard series that hold the value.
-QString ResultTooltip(const QWidget &form);
+QString ResultTooltip(const Form1 &form);
 
 } // namespace window

@@ -1,6 +1,7 @@
 #include "swatch_delegate.h"
 
-#include "readable_ink.h"
+#include "ink_contrast.h"
+#include "qt_color.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -8,15 +9,6 @@
 namespace window {
 
 namespace {
-
-// A thin border keeps white, grey and silver visible on a light list, and black and brown on a
-// dark one: dark grey where it stands apart from the list's background, else the list's text
-// colour.
-QColor BorderOn(QColor listBackground, QColor listText) {
-    const QColor darkGrey(64, 64, 64);
-    // Lines and shapes need 3:1 to be seen (WCAG's level for graphics).
-    return ContrastRatio(darkGrey, listBackground) >= 3 ? darkGrey : listText;
-}
 
 QIcon Swatch(QColor color, QColor border, int size) {
     QPixmap swatch(size, size);
@@ -47,10 +39,10 @@ void SwatchDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelI
     const int size = option->fontMetrics.ascent();
     option->features |= QStyleOptionViewItem::HasDecoration;
     option->decorationSize = QSize(size, size);
-    option->icon = Swatch(
-        color,
-        BorderOn(option->palette.color(QPalette::Base), option->palette.color(QPalette::Text)),
-        size);
+    const QColor border =
+        ToQColor(SwatchBorder(ToColorValue(option->palette.color(QPalette::Base)),
+                              ToColorValue(option->palette.color(QPalette::Text))));
+    option->icon = Swatch(color, border, size);
 }
 
 } // namespace window

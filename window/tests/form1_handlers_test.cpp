@@ -1,84 +1,22 @@
-// Form1's handlers on a window of plain data: lists that hold entries and a position, labels that
-// hold a text and a colour. What a toolkit adds (drawing, keys) is tested with each front end.
-#include "form1_handlers.h"
+// Form1's handlers on a window of plain data. What a toolkit adds (drawing, keys) is tested with
+// each front end.
+#include "data_window.h"
 
-#include "form_layouts.h"
+#include "band_name.h"
+#include "pasted_value.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace window {
 namespace {
 
-using colorcode::ColorValue;
-using colorcode::ListPosition;
-
 constexpr ColorValue Black = 0x00000000, Silver = 0x00E0E0E0, Gold = 0x0080C0FF,
                      Yellow = 0x0000FFFF, Violet = 0x00C000C0, Red = 0x000000FF;
-
-struct List {
-    std::vector<std::string> entries;
-    ListPosition position = -1;
-};
-
-struct Label {
-    std::string text;
-    ColorValue color = 0x00123456; // none of the tables' colours: a band nobody painted
-};
-
-class DataWindow : public FormControls {
-public:
-    DataWindow() { handlers.Form_Initialize(); }
-
-    // A user's choice from the open list: the entry is selected and Click runs.
-    void Choose(const std::string &list, ListPosition position) {
-        lists[list].position = position;
-        handlers.Click(list);
-    }
-
-    // Typing into the closed list's field: no entry stays selected and Change runs.
-    void Type(const std::string &list) {
-        lists[list].position = -1;
-        handlers.Change(list);
-    }
-
-    // Controls the layout lacks go with their state; those it adds come empty and unpainted.
-    void ShowLayout(int bandCount) override {
-        const FormLayout &layout = *Form1Layout(bandCount);
-        std::erase_if(lists, [&](const auto &list) { return !FindControl(layout, list.first); });
-        std::erase_if(labels, [&](const auto &label) { return !FindControl(layout, label.first); });
-        shownBandCount = bandCount;
-    }
-    void AddItem(std::string_view list, std::string_view text) override {
-        lists[std::string(list)].entries.emplace_back(text);
-    }
-    void ClearList(std::string_view list) override { lists[std::string(list)] = {}; }
-    ListPosition ListIndex(std::string_view list) const override {
-        return lists.at(std::string(list)).position;
-    }
-    void SetListIndex(std::string_view list, ListPosition position) override {
-        Choose(std::string(list), position);
-    }
-    void SetCaption(std::string_view label, std::string_view text) override {
-        labels[std::string(label)].text = text;
-    }
-    void SetBackColor(std::string_view label, ColorValue color) override {
-        labels[std::string(label)].color = color;
-    }
-    void Unload() override { unloaded = true; }
-    std::string DecimalSeparator() const override { return ","; }
-
-    std::map<std::string, List> lists;
-    std::map<std::string, Label> labels;
-    bool unloaded = false;
-    int shownBandCount = 4;
-    Form1Handlers handlers{*this};
-};
 
 std::vector<ColorValue> Bands(DataWindow &w) {
     return {w.labels["Label3"].color, w.labels["Label4"].color, w.labels["Label5"].color,
@@ -471,6 +409,146 @@ TEST(Form1BandCounts, TheNewListsRunTheirHandlersByName) {
     w.handlers.Click("OK");
     w.handlers.Change("CB6");
     EXPECT_EQ(w.labels["Label1"].text, "R =  1") << "the coefficient does not preview";
+}
+
+// Pegar valor: the handler lays out the bands the pasted text needs and reads it as OK does.
+
+using Positions = std::map<std::string, ListPosition>;
+
+Positions ListPositions(const DataWindow &w) {
+    Positions positions;
+    for (const auto &[name, list] : w.lists)
+        positions[name] = list.position;
+    return positions;
+}
+
+struct PasteRow {
+    const char *name;
+    int shown;
+    const char *text;
+    int bandCount;
+    Positions positions;
+    const char *result, *tolerance, *coefficient;
+};
+
+void ExpectPasted(const PasteRow &row) {
+    DataWindow w;
+    w.handlers.BandCount_Click(row.shown);
+    EXPECT_EQ(w.handlers.PasteValue_Click(row.text), std::nullopt) << row.name;
+    EXPECT_EQ(w.handlers.BandCount(), row.bandCount) << row.name;
+    EXPECT_EQ(ListPositions(w), row.positions) << row.name;
+    EXPECT_EQ(w.labels["Label1"].text, row.result) << row.name;
+    EXPECT_EQ(w.labels["Label8"].text, row.tolerance) << row.name;
+    EXPECT_EQ(w.labels["Label18"].text, row.coefficient) << row.name;
+}
+
+TEST(Form1Paste, SetsTheListsAsTheirBandsAndPressesOkWithTheBandsTheValueNeeds) {
+    const PasteRow rows[] = {
+        {"two digits stay with four bands",
+         4,
+         "4K7",
+         4,
+         {{"CB1", 4}, {"CB2", 7}, {"CB3", 2}, {"CB4", 3}},
+         "R =  4700",
+         "\u00B1 10 %",
+         ""},
+        {"three digits show five bands",
+         4,
+         "4k75 \u00B1 1 %",
+         5,
+         {{"CB1", 4}, {"CB2", 7}, {"CB5", 5}, {"CB3", 1}, {"CB4", 1}},
+         "R =  4750",
+         "\u00B1 1 %",
+         ""},
+        {"six bands stay six, the coefficient as it was",
+         6,
+         "R47",
+         6,
+         {{"CB1", 0}, {"CB2", 4}, {"CB5", 7}, {"CB3", 11}, {"CB4", 3}, {"CB6", 0}},
+         "R =  0,47",
+         "\u00B1 10 %",
+         "250 ppm/K"},
+    };
+    for (const PasteRow &row : rows)
+        ExpectPasted(row);
+}
+
+// IEC 60062: brown is 100 ppm/K.
+TEST(Form1Paste, ATemperatureCoefficientShowsSixBands) {
+    const PasteRow rows[] = {
+        {"typed as the panel writes it, into four bands",
+         4,
+         "4,7 k\u03A9 \u00B1 1 % 100 ppm/K",
+         6,
+         {{"CB1", 4}, {"CB2", 7}, {"CB5", 0}, {"CB3", 1}, {"CB4", 1}, {"CB6", 1}},
+         "R =  4700",
+         "\u00B1 1 %",
+         "100 ppm/K"},
+        {"a bill of materials' line, into five",
+         5,
+         "10k 0603 1% 100ppm",
+         6,
+         {{"CB1", 1}, {"CB2", 0}, {"CB5", 0}, {"CB3", 2}, {"CB4", 1}, {"CB6", 1}},
+         "R =  10000",
+         "\u00B1 1 %",
+         "100 ppm/K"},
+    };
+    for (const PasteRow &row : rows)
+        ExpectPasted(row);
+}
+
+TEST(Form1Paste, ATextTheBandsCannotShowChangesNothingAndSaysWhy) {
+    for (const char *text : {"4k751", "hola", ""}) {
+        DataWindow w;
+        w.Choose("CB1", 6);
+        w.handlers.Click("OK");
+        const Positions before = ListPositions(w);
+        const auto refusal = w.handlers.PasteValue_Click(text);
+        ASSERT_TRUE(refusal) << text;
+        EXPECT_EQ(*refusal, colorcode::ReadPastedValue(text, ",", 4).refusal) << text;
+        EXPECT_EQ(w.handlers.BandCount(), 4) << text;
+        EXPECT_EQ(ListPositions(w), before) << text;
+        EXPECT_EQ(w.labels["Label1"].text, "R =  60") << text;
+    }
+}
+
+// Screen readers hear the panel's words after an OK that changed it, a paste's included.
+TEST(Form1Announcements, AnOkThatChangedThePanelIsHeardOnceInItsWords) {
+    DataWindow w;
+    w.handlers.Click("OK");
+    w.handlers.Click("OK");
+    EXPECT_EQ(w.announced, (std::vector<std::string>{"R =  0 \u03A9 \u00B1 10 %"}));
+    w.handlers.PasteValue_Click("4K7 \u00B1 1 %");
+    EXPECT_EQ(w.announced.back(), "R =  4700 \u03A9 \u00B1 1 %");
+    w.Type("CB4");
+    w.Choose("CB1", 5);
+    w.handlers.Click("OK");
+    EXPECT_EQ(w.announced.size(), 2u) << "a tolerance list with no entry: OK says nothing";
+    w.handlers.BandCount_Click(6);
+    w.handlers.PasteValue_Click("1k \u00B1 1 %");
+    EXPECT_EQ(w.announced.back(), "R =  1000 \u03A9 \u00B1 1 % 250 ppm/K");
+}
+
+// What a band tells screen readers follows the row its colour came from.
+TEST(Form1BandShows, EachBandKnowsTheRowItWasPaintedFrom) {
+    DataWindow w;
+    EXPECT_EQ(w.handlers.BandShows("Label6"), 3) << "silver at start";
+    w.Choose("CB2", 7);
+    w.Type("CB2");
+    EXPECT_EQ(w.handlers.BandShows("Label4"), 7) << "typing leaves the band as it was";
+
+    w.handlers.BandCount_Click(5);
+    w.Choose("CB3", 10);
+    EXPECT_EQ(w.handlers.BandShows("Label5"), 10) << "gold";
+    w.Type("CB3");
+    w.handlers.BandCount_Click(4);
+    EXPECT_EQ(w.labels["Label5"].color, Gold) << "no entry chosen: the band keeps its gold";
+    EXPECT_EQ(w.handlers.BandShows("Label5"), -1) << "which four bands' multiplier lacks";
+    EXPECT_EQ(w.handlers.BandShows("Label15"), -1) << "the third digit's band went";
+    const FormLayout &four = *Form1Layout(4);
+    EXPECT_EQ(BandName(four, four.bands[2], w.handlers.BandShows("Label5"), ","), "No. de ceros");
+    EXPECT_EQ(BandName(four, four.bands[1], w.handlers.BandShows("Label4"), ","),
+              "2a cifra: violet, 7");
 }
 
 } // namespace

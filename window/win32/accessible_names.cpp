@@ -13,18 +13,18 @@ using namespace colorcode;
 
 namespace {
 
-// What the band shows, read from its colour: the list's entry of that colour and its meaning.
 std::string BandName(NativeForm &form, const BandControls &b) {
-    const BandTable table = form.ListTable(b.list);
-    const auto row = std::ranges::find(table, form.BackColor(b.band), &ColorBand::color);
-    const auto position = static_cast<ListPosition>(row == table.end() ? -1 : row - table.begin());
-    return window::BandName(form.Caption(b.caption), b.role, form.Layout().bandCount, position,
+    return window::BandName(form.Layout(), b, form.Handlers().BandShows(b.band),
                             form.Controls().DecimalSeparator());
+}
+
+std::string_view CaptionOf(NativeForm &form, const BandControls &b) {
+    return FindControl(form.Layout(), b.caption)->text;
 }
 
 // A static text, as a dialog's label is, of no size: it shows nothing of itself. (Wine paints a
 // child window through an empty window region, so a region cannot hide one of full size.)
-HWND NameWindow(HWND form, const std::string &name) {
+HWND NameWindow(HWND form, std::string_view name) {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form, GWLP_HINSTANCE));
     return CreateWindowExW(0, L"STATIC", Wide(name).c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0,
                            0, 0, 0, form, nullptr, instance, nullptr);
@@ -54,7 +54,7 @@ void AccessibleNames::Rebuild() {
         // The proxies name a combo box by the static text just before it in the z-order.
         const HWND list = form_.ControlWindow(b.list);
         const HWND before = GetWindow(list, GW_HWNDPREV);
-        captions_.push_back({NameWindow(form_.Window(), form_.Caption(b.caption)), b.caption});
+        captions_.push_back({NameWindow(form_.Window(), CaptionOf(form_, b)), b.caption});
         Restack(captions_.back().window, before ? before : HWND_TOP);
         // The bands last, where no list takes one for its label.
         bands_.push_back({NameWindow(form_.Window(), BandName(form_, b)), b.band});
@@ -73,9 +73,11 @@ void AccessibleNames::Place() {
 }
 
 // Written only when it changes, since each new name is an event that screen readers hear.
-void AccessibleNames::NameBands() {
+void AccessibleNames::NameBand(std::string_view band) {
     const auto &bands = form_.Layout().bands;
     for (std::size_t i = 0; i < bands.size() && i < bands_.size(); ++i) {
+        if (bands[i].band != band)
+            continue;
         const std::wstring name = Wide(BandName(form_, bands[i]));
         wchar_t shown[128] = L"";
         GetWindowTextW(bands_[i].window, shown, static_cast<int>(std::size(shown)));

@@ -23,8 +23,8 @@ public:
     void Rebuild();
     // After the layout moved (a new DPI): each name goes to the corner of the item it names.
     void Place();
-    // After anything that may have painted a band: its name follows its colour.
-    void NameBands();
+    // After a band was painted: its name follows its colour.
+    void NameBand(std::string_view band);
 
 private:
     struct Name {

@@ -1,6 +1,7 @@
 #include "native_form.h"
 
 #include "graphic_items.h"
+#include "layout_switch.h"
 #include "list_entry.h"
 #include "pixel_layout.h"
 #include "reading_aids.h"
@@ -180,16 +181,6 @@ RECT NativeForm::ItemRect(std::string_view name) const {
     return item ? ItemBox(*item->description, dpi_) : RECT{};
 }
 
-std::string NativeForm::Caption(std::string_view label) const {
-    const FormItem *item = Find(label);
-    return item ? Utf8(item->text) : std::string();
-}
-
-colorcode::ColorValue NativeForm::BackColor(std::string_view label) const {
-    const FormItem *item = Find(label);
-    return item ? item->color : 0;
-}
-
 int NativeForm::Run() {
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -211,10 +202,13 @@ void NativeForm::ShowLayout(int bandCount) {
     const FormLayout *next = Form1Layout(bandCount);
     if (!next || next == layout_)
         return;
-    layout_ = next;
+    const FormLayout &shown = *std::exchange(layout_, next);
     std::vector<FormItem> before = std::exchange(items_, {});
-    for (const ControlDescription &d : layout_->controls)
-        items_.push_back(CarryOver(before, d));
+    for (const ControlSwitch &c : LayoutSwitch(shown, *next))
+        if (c.change == ControlSwitch::Change::Appears)
+            items_.push_back(MakeItem(*c.control));
+        else if (c.change == ControlSwitch::Change::Stays)
+            items_.push_back(TakeOver(before, c));
     for (const FormItem &gone : before)
         if (gone.control)
             RemoveControl(gone.control);
@@ -262,6 +256,13 @@ void NativeForm::SetBackColor(std::string_view label, colorcode::ColorValue colo
         item->color = color;
         Repaint(*item);
     }
+    if (aids_)
+        aids_->BandPainted(label);
+}
+
+void NativeForm::Announce(std::string_view words) {
+    if (aids_)
+        aids_->Announce(words);
 }
 
 void NativeForm::Unload() {
@@ -286,13 +287,7 @@ LRESULT CALLBACK NativeForm::WindowProcedure(HWND window, UINT message, WPARAM w
     auto *form = reinterpret_cast<NativeForm *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!form)
         return DefWindowProcW(window, message, wParam, lParam);
-    LRESULT result = 0;
-    if (form->aids_ && form->aids_->Before(message, wParam, lParam, result))
-        return result;
-    result = form->Handle(message, wParam, lParam);
-    if (form->aids_)
-        form->aids_->After(message, wParam, lParam);
-    return result;
+    return form->Handle(message, wParam, lParam);
 }
 
 LRESULT NativeForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -314,8 +309,23 @@ LRESULT NativeForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         OnMeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT *>(lParam));
         return TRUE;
     case WM_DRAWITEM:
-        DrawListEntry(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam));
+        OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam));
         return TRUE;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+        OnMouse(message, wParam, lParam);
+        break;
+    case WM_NOTIFY:
+        return OnNotify(wParam, lParam);
+    case WM_CONTEXTMENU:
+        return OnContextMenu(wParam, lParam);
+    case WM_TIMER:
+        return OnTimer(wParam, lParam);
     case WM_ACTIVATE:
         OnActivate(wParam);
         return 0;
@@ -327,12 +337,7 @@ LRESULT NativeForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
         return 0;
     case WM_SYSCOLORCHANGE:
-        // Only top-level windows hear of new colours; the common controls are told by their
-        // parent.
-        for (const FormItem &item : items_)
-            if (item.control)
-                SendMessageW(item.control, message, wParam, lParam);
-        OnDesktopChange();
+        OnSysColorChange(wParam, lParam);
         return 0;
     case WM_SETTINGCHANGE:
     case WM_THEMECHANGED:
@@ -363,6 +368,44 @@ void NativeForm::OnCommand(UINT controlId, UINT notification) {
     }
 }
 
+// The reading aids draw the lists' entries with their colours' swatches.
+void NativeForm::OnDrawItem(const DRAWITEMSTRUCT &entry) {
+    if (!aids_ || !aids_->DrawEntry(entry))
+        DrawListEntry(entry);
+}
+
+// Watched by the result panel's tooltip; the window itself does nothing with the mouse.
+void NativeForm::OnMouse(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (aids_)
+        aids_->RelayMouse(message, wParam, lParam);
+}
+
+LRESULT NativeForm::OnNotify(WPARAM wParam, LPARAM lParam) {
+    if (aids_ && aids_->OnNotify(*reinterpret_cast<NMHDR *>(lParam)))
+        return 0;
+    return DefWindowProcW(window_, WM_NOTIFY, wParam, lParam);
+}
+
+LRESULT NativeForm::OnContextMenu(WPARAM wParam, LPARAM lParam) {
+    if (aids_ && aids_->OnContextMenu(reinterpret_cast<HWND>(wParam), lParam))
+        return 0;
+    return DefWindowProcW(window_, WM_CONTEXTMENU, wParam, lParam);
+}
+
+LRESULT NativeForm::OnTimer(WPARAM wParam, LPARAM lParam) {
+    if (aids_ && aids_->OnTimer(wParam))
+        return 0;
+    return DefWindowProcW(window_, WM_TIMER, wParam, lParam);
+}
+
+// Only top-level windows hear of new colours; the common controls are told by their parent.
+void NativeForm::OnSysColorChange(WPARAM wParam, LPARAM lParam) {
+    for (const FormItem &item : items_)
+        if (item.control)
+            SendMessageW(item.control, WM_SYSCOLORCHANGE, wParam, lParam);
+    OnDesktopChange();
+}
+
 void NativeForm::OnPaint() {
     PAINTSTRUCT paint;
     const HDC screen = BeginPaint(window_, &paint);
@@ -385,6 +428,8 @@ void NativeForm::OnMeasureItem(MEASUREITEMSTRUCT &item) const {
 // As a dialog does: the control that had the keyboard when the window was left gets it back.
 void NativeForm::OnActivate(WPARAM state) {
     if (LOWORD(state) == WA_INACTIVE) {
+        if (aids_)
+            aids_->WindowLeft();
         const HWND focus = GetFocus();
         if (focus && IsChild(window_, focus))
             focus_ = focus;
@@ -401,6 +446,8 @@ void NativeForm::OnDpiChanged(UINT dpi, const RECT &suggested) {
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, Width(suggested),
                  Height(suggested), SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(window_, nullptr, FALSE);
+    if (aids_)
+        aids_->DpiChanged();
 }
 
 // The desktop's colours, fonts or theme changed: the fonts are made anew and every item is painted
@@ -426,20 +473,16 @@ FormItem NativeForm::MakeItem(const ControlDescription &d) {
     return item;
 }
 
-// The item of that name from the layout before, described anew, or a new one; an item taken
+// A control that stays keeps its window and what the handlers gave it, described anew; one taken
 // leaves no control behind.
-FormItem NativeForm::CarryOver(std::vector<FormItem> &before, const ControlDescription &d) {
+FormItem NativeForm::TakeOver(std::vector<FormItem> &before, const ControlSwitch &stays) {
     const auto kept = std::ranges::find(
-        before, d.name, [](const FormItem &item) { return item.description->name; });
-    if (kept == before.end())
-        return MakeItem(d);
+        before, stays.control->name, [](const FormItem &item) { return item.description->name; });
     FormItem item = *kept;
     kept->control = nullptr;
-    // A caption the description rewrites ("Multiplic.") follows it; a text the handlers wrote
-    // stays.
-    if (kept->description->text != d.text)
-        item.text = Wide(d.text);
-    item.description = &d;
+    item.description = stays.control;
+    if (stays.takesCaption)
+        item.text = Wide(stays.control->text);
     return item;
 }
 

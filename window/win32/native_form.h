@@ -7,6 +7,7 @@
 #include "form_fonts.h"
 #include "form_item.h"
 #include "form_layouts.h"
+#include "layout_switch.h"
 
 #include <windows.h>
 
@@ -31,8 +32,8 @@ public:
     HWND Window() const { return window_; }
     // The layout the window shows now: the described one until a band count is chosen.
     const FormLayout &Layout() const { return *layout_; }
-    // The context menu's "4 bandas", "5 bandas" or "6 bandas".
-    void ChooseBandCount(int bandCount) { handlers_.BandCount_Click(bandCount); }
+    // What the window shows and does, as Form1's handlers keep it.
+    Form1Handlers &Handlers() { return handlers_; }
     // The table that fills a list of the shown layout; empty for any other control.
     colorcode::BandTable ListTable(std::string_view list) const;
     // A list or a button; nullptr for painted items.
@@ -43,9 +44,6 @@ public:
     std::string_view NameOfId(UINT controlId) const;
     // Any control's box, in client pixels at the window's DPI.
     RECT ItemRect(std::string_view name) const;
-    // A label's text, UTF-8 ("" if none).
-    std::string Caption(std::string_view label) const;
-    colorcode::ColorValue BackColor(std::string_view label) const;
     UINT Dpi() const { return dpi_; }
     // What the handlers use (SetListIndex raises Click).
     FormControls &Controls() { return *this; }
@@ -61,6 +59,7 @@ private:
     void SetListIndex(std::string_view list, colorcode::ListPosition position) override;
     void SetCaption(std::string_view label, std::string_view text) override;
     void SetBackColor(std::string_view label, colorcode::ColorValue color) override;
+    void Announce(std::string_view words) override;
     void Unload() override;
     std::string DecimalSeparator() const override;
 
@@ -68,6 +67,12 @@ private:
                                             LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCommand(UINT controlId, UINT notification);
+    void OnDrawItem(const DRAWITEMSTRUCT &entry);
+    void OnMouse(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnContextMenu(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
+    void OnSysColorChange(WPARAM wParam, LPARAM lParam);
     void OnPaint();
     void OnPrintClient(HDC dc);
     void OnMeasureItem(MEASUREITEMSTRUCT &item) const;
@@ -77,7 +82,7 @@ private:
     LRESULT OnNcDestroy(WPARAM wParam, LPARAM lParam);
 
     FormItem MakeItem(const ControlDescription &description);
-    FormItem CarryOver(std::vector<FormItem> &before, const ControlDescription &description);
+    FormItem TakeOver(std::vector<FormItem> &before, const ControlSwitch &stays);
     void RemoveControl(HWND control);
     void BuildControls();
     void LayOutControls();

@@ -1,7 +1,7 @@
 #include "result_tooltip.h"
 
 #include "native_form.h"
-#include "shown_result.h"
+#include "shown_reading.h"
 #include "wide_text.h"
 
 #include <commctrl.h>
@@ -63,7 +63,9 @@ bool ResultTooltip::OnNotify(NMHDR &notification) {
         return false;
     // What the panel shows now, preview included; an empty text shows no tip.
     auto &asked = reinterpret_cast<NMTTDISPINFOW &>(notification);
-    panelText_ = Wide(ResultTooltipText(form_));
+    const int digits = colorcode::BandListsFor(form_.Layout().bandCount)->significantDigits;
+    panelText_ =
+        Wide(TooltipText(form_.Handlers().Shown(), digits, form_.Controls().DecimalSeparator()));
     asked.lpszText = panelText_.data();
     return true;
 }

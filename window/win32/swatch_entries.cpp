@@ -13,15 +13,6 @@ ColorValue SystemColor(int index) {
     return static_cast<ColorValue>(GetSysColor(index));
 }
 
-// A thin border keeps white, grey and silver visible on a light list, and black and brown on a
-// dark one: dark grey where it stands apart from the entry's background, else the entry's text
-// colour.
-ColorValue BorderOn(ColorValue background, ColorValue text) {
-    const ColorValue darkGrey = RGB(64, 64, 64);
-    // Lines and shapes need 3:1 to be seen (WCAG's level for graphics).
-    return ContrastRatio(darkGrey, background) >= 3 ? darkGrey : text;
-}
-
 // A square as high as the font's capitals, centred in the entry's height, with half a character
 // of room on either side.
 struct Swatch {
@@ -66,7 +57,7 @@ void DrawSwatchEntry(const DRAWITEMSTRUCT &entry, BandTable table) {
     const RECT room{entry.rcItem.left, entry.rcItem.top, swatch.textLeft, entry.rcItem.bottom};
     FillRect(entry.hDC, &room, GetSysColorBrush(highlighted ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     // The highlighted entry shows the true colour too, not one tinted with the highlight.
-    DrawSwatch(entry.hDC, swatch.box, table[entry.itemID].color, BorderOn(background, text));
+    DrawSwatch(entry.hDC, swatch.box, table[entry.itemID].color, SwatchBorder(background, text));
 }
 
 } // namespace window::win32

@@ -2,42 +2,35 @@
 
 #include "form_layouts.h"
 #include "native_form.h"
-#include "pasted_value.h"
 #include "result_tooltip.h"
-#include "shown_result.h"
+#include "shown_reading.h"
 #include "wide_text.h"
 
 #include <windowsx.h>
 
 #include <cstring>
-#include <optional>
 #include <string>
 
 namespace window::win32 {
 
-using namespace colorcode;
-
 namespace {
 
-// The band counts' commands follow Copiar's and Pegar valor's: the count is the command less
-// BandCountCommand.
-enum MenuCommand : UINT { CopyCommand = 1, PasteCommand, BandCountCommand = 100 };
+// A menu entry's command is its place in the window's menu, from 1: TrackPopupMenu returns 0
+// for none.
+UINT CommandOf(std::size_t entry) {
+    return static_cast<UINT>(entry + 1);
+}
 
 bool Pressed(int key) {
     return GetKeyState(key) < 0;
 }
 
-// "4 bandas" to "6 bandas", the one shown marked as the choice in force.
-void AppendBandCounts(HMENU menu, int shown) {
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    for (const BandCountChoice &choice : Form1BandCounts) {
-        const UINT command = BandCountCommand + static_cast<UINT>(choice.bandCount);
-        // The count's digit is its access key.
-        const std::wstring text = L"&" + Wide(choice.text);
-        AppendMenuW(menu, MF_STRING, command, text.c_str());
-        if (choice.bandCount == shown)
-            CheckMenuRadioItem(menu, command, command, command, MF_BYCOMMAND);
-    }
+// "&Copiar\tCtrl+C": the entry's text, its access key marked, and its shortcut.
+std::wstring EntryText(const MenuEntry &entry) {
+    std::wstring text = Wide(entry.text);
+    if (entry.shortcutKey)
+        text += L"\tCtrl+" + std::wstring(1, static_cast<wchar_t>(entry.shortcutKey));
+    return text;
 }
 
 // The clipboard's text, in UTF-8; empty when it holds none.
@@ -71,26 +64,6 @@ void SetClipboardText(HWND owner, const std::wstring &text) {
     GlobalFree(data);
 }
 
-// A reading's position for a band's list; none for the lists a paste leaves as they are (the
-// tolerance when the text gave none, the temperature coefficient).
-std::optional<ListPosition> PositionFor(BandRole role, const BandReading &reading) {
-    switch (role) {
-    case BandRole::FirstDigit:
-        return reading.first;
-    case BandRole::SecondDigit:
-        return reading.second;
-    case BandRole::ThirdDigit:
-        return reading.third;
-    case BandRole::Multiplier:
-        return reading.zeros;
-    case BandRole::Tolerance:
-        return reading.tolerance;
-    case BandRole::Coefficient:
-        break;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 bool ValueCommands::InListField(HWND window) const {
@@ -103,14 +76,11 @@ bool ValueCommands::TakeKey(const MSG &message) {
     if (message.message != WM_KEYDOWN || !Pressed(VK_CONTROL) || Pressed(VK_SHIFT) ||
         Pressed(VK_MENU) || !inWindow || InListField(message.hwnd))
         return false;
-    if (message.wParam == 'C') {
-        Copy();
-        return true;
-    }
-    if (message.wParam == 'V') {
-        Paste();
-        return true;
-    }
+    for (const MenuEntry &entry : Form1Menu)
+        if (entry.shortcutKey && message.wParam == static_cast<WPARAM>(entry.shortcutKey)) {
+            Run(entry);
+            return true;
+        }
     return false;
 }
 
@@ -124,50 +94,67 @@ bool ValueCommands::OnContextMenu(HWND source, LPARAM where) {
     } else if (source != form_.Window()) {
         return false; // a button's: the menu is the background's, the drawing's and the panel's
     }
-    const HMENU menu = CreatePopupMenu();
-    const UINT copyState = ShownResult(form_).empty() ? MF_GRAYED : MF_ENABLED;
-    const UINT pasteState = IsClipboardFormatAvailable(CF_UNICODETEXT) ? MF_ENABLED : MF_GRAYED;
-    AppendMenuW(menu, MF_STRING | copyState, CopyCommand, L"&Copiar\tCtrl+C");
-    AppendMenuW(menu, MF_STRING | pasteState, PasteCommand, L"&Pegar valor\tCtrl+V");
-    AppendBandCounts(menu, form_.Layout().bandCount);
+    const HMENU menu = Menu();
     const auto chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON,
                                                          at.x, at.y, 0, form_.Window(), nullptr));
     DestroyMenu(menu);
-    if (chosen == CopyCommand)
-        Copy();
-    else if (chosen == PasteCommand)
-        Paste();
-    else if (chosen > BandCountCommand)
-        form_.ChooseBandCount(static_cast<int>(chosen - BandCountCommand));
+    for (std::size_t i = 0; i < Form1Menu.size(); ++i)
+        if (chosen == CommandOf(i))
+            Run(Form1Menu[i]);
     return true;
+}
+
+HMENU ValueCommands::Menu() const {
+    const HMENU menu = CreatePopupMenu();
+    for (std::size_t i = 0; i < Form1Menu.size(); ++i) {
+        const MenuEntry &entry = Form1Menu[i];
+        if (entry.startsGroup)
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(menu, MF_STRING | (Offered(entry) ? MF_ENABLED : MF_GRAYED), CommandOf(i),
+                    EntryText(entry).c_str());
+        // The band count shown is marked as the choice in force.
+        if (entry.command == MenuCommand::BandCount &&
+            entry.bandCount == form_.Handlers().BandCount())
+            CheckMenuRadioItem(menu, CommandOf(i), CommandOf(i), CommandOf(i), MF_BYCOMMAND);
+    }
+    return menu;
+}
+
+// Copiar with nothing shown, and Pegar valor with no text to paste, are there but greyed.
+bool ValueCommands::Offered(const MenuEntry &entry) const {
+    switch (entry.command) {
+    case MenuCommand::Copy:
+        return !CopyText(form_.Handlers().Shown()).empty();
+    case MenuCommand::PasteValue:
+        return IsClipboardFormatAvailable(CF_UNICODETEXT);
+    case MenuCommand::BandCount:
+        break;
+    }
+    return true;
+}
+
+void ValueCommands::Run(const MenuEntry &entry) {
+    switch (entry.command) {
+    case MenuCommand::Copy:
+        return Copy();
+    case MenuCommand::PasteValue:
+        return Paste();
+    case MenuCommand::BandCount:
+        return form_.Handlers().BandCount_Click(entry.bandCount);
+    }
 }
 
 // With nothing shown, nothing is copied: the clipboard keeps what it had.
 void ValueCommands::Copy() {
-    const std::string result = ShownResult(form_);
-    if (!result.empty())
-        SetClipboardText(form_.Window(), Wide(result));
+    const std::string text = CopyText(form_.Handlers().Shown());
+    if (!text.empty())
+        SetClipboardText(form_.Window(), Wide(text));
 }
 
 void ValueCommands::Paste() {
     tooltip_.HideRefusal();
-    const PastedValue pasted =
-        ReadPastedValue(ClipboardText(form_.Window()), form_.Controls().DecimalSeparator(),
-                        form_.Layout().bandCount);
-    if (!pasted.reading)
-        return tooltip_.ShowRefusal(Wide(pasted.refusal));
-    // A reading of three digits needs the third digit's list: four bands give way to five.
-    const BandReading &bands = *pasted.reading;
-    if (bands.third && form_.Layout().bandCount == 4)
-        form_.ChooseBandCount(5);
-    // Each list chooses as a user would, so each band repaints through its own handler.
-    for (const BandControls &b : form_.Layout().bands)
-        if (const auto position = PositionFor(b.role, bands))
-            form_.Controls().SetListIndex(b.list, *position);
-    // OK pressed as its click tells the window, so that the keyboard stays where it is.
-    const HWND ok = form_.ControlWindow("OK");
-    SendMessageW(form_.Window(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(ok), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(ok));
+    if (const auto refusal = form_.Handlers().PasteValue_Click(ClipboardText(form_.Window())))
+        tooltip_.ShowRefusal(Wide(*refusal));
 }
 
 } // namespace window::win32

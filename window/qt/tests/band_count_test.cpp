@@ -1,7 +1,6 @@
 // Five and six bands in the Qt window: the context menu that chooses the count, the window laid
 // out for it (every control in its place, every text whole, four bands again pixel for pixel),
 // readings by the mouse and by pasting, and the reading aids for the lists the counts add.
-#include "band_count_actions.h"
 #include "color_bands.h"
 #include "drop_down_list.h"
 #include "form1.h"
@@ -71,7 +70,7 @@ class BandCountTest : public QObject {
         QApplication::sendEvent(body, &click);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        const QString text = QStringLiteral("%1 bandas").arg(bandCount);
+        const QString text = QStringLiteral("&%1 bandas").arg(bandCount);
         for (QAction *action : menu->actions())
             if (action->text() == text)
                 menu->setActiveAction(action);
@@ -128,9 +127,10 @@ private slots:
             }
             menu->close();
             MenuClosed();
-            QCOMPARE(texts, (QStringList{"Copiar", "Pegar valor", "", "4 bandas", "5 bandas",
-                                         "6 bandas"}));
-            QCOMPARE(checked, QStringList{QStringLiteral("%1 bandas").arg(bandCount)});
+            // Each entry with its access key.
+            QCOMPARE(texts, (QStringList{"&Copiar", "&Pegar valor", "", "&4 bandas", "&5 bandas",
+                                         "&6 bandas"}));
+            QCOMPARE(checked, QStringList{QStringLiteral("&%1 bandas").arg(bandCount)});
         }
     }
 
@@ -143,7 +143,7 @@ private slots:
         QStringList texts;
         for (const QAction *action : menu->actions())
             texts << action->text();
-        QVERIFY2(!texts.contains("5 bandas"), qPrintable(texts.join('|')));
+        QVERIFY2(!texts.contains("&5 bandas"), qPrintable(texts.join('|')));
     }
 
     void eachCountShowsItsLayout_data() {
@@ -418,7 +418,7 @@ private slots:
         QCOMPARE(shown, positions);
         QCOMPARE(Text("Label1"), result);
         QCOMPARE(Text("Label8"), tolerance);
-        QCOMPARE(ShownBandCount(*form), 5);
+        QCOMPARE(form->Handlers().BandCount(), 5);
     }
 
     void pastingTwoDigitsKeepsFourBands() {

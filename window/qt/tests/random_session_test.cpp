@@ -213,7 +213,8 @@ private:
     }
 
     // The value in ohms ("4750", "0.47"), or with a prefix letter that stands for the decimal
-    // separator where the value has one ("4k75", "4R7", "R47", "47k").
+    // separator where the value has one ("4k75", "4R7", "R47", "47k", "2M2"); a lower-case "m" is
+    // milli.
     QString ValueText(const PastedResistance &value) {
         QString digits = QString::number(value.mantissa);
         int point = int(digits.size()) + value.power; // the decimal point's place in the digits
@@ -235,7 +236,7 @@ private:
             fraction.chop(1);
         if (integer == "0" && !fraction.isEmpty())
             integer.clear(); // "R47"
-        return integer + QString("rkmg")[group] + fraction;
+        return integer + QString("rkMG")[group] + fraction;
     }
 
     QString Pasted() {

@@ -257,8 +257,8 @@ private slots:
         QStringList texts;
         for (const QAction *action : menu->actions())
             texts << action->text();
-        QCOMPARE(texts,
-                 (QStringList{"Copiar", "Pegar valor", "", "4 bandas", "5 bandas", "6 bandas"}));
+        QCOMPARE(texts, (QStringList{"&Copiar", "&Pegar valor", "", "&4 bandas", "&5 bandas",
+                                     "&6 bandas"}));
         menu->actions().front()->trigger();
         menu->close();
         QCOMPARE(QApplication::clipboard()->text(), "4700 " + Ohm + " " + PlusMinus + " 5 %");

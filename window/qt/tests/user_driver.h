@@ -135,7 +135,7 @@ public:
         }
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        const QString text = QStringLiteral("%1 bandas").arg(bandCount);
+        const QString text = QStringLiteral("&%1 bandas").arg(bandCount);
         for (qsizetype i = 0; i < menu->actions().size(); ++i) {
             if (menu->activeAction() && menu->activeAction()->text() == text)
                 break;

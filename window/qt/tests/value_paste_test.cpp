@@ -162,7 +162,7 @@ private slots:
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         const QList<QAction *> actions = menu->actions();
-        const auto paste = std::ranges::find(actions, "Pegar valor", &QAction::text);
+        const auto paste = std::ranges::find(actions, "&Pegar valor", &QAction::text);
         QVERIFY(paste != actions.end());
         (*paste)->trigger();
         menu->close();
