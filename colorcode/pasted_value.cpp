@@ -2,188 +2,22 @@
 
 #include "band_lists.h"
 #include "color_bands.h"
+#include "exact_decimal.h"
+#include "pasted_line.h"
+#include "quoted_piece.h"
 #include "reading_text.h"
 #include "value_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace colorcode {
 
 namespace {
 
-// No way of writing a resistance needs more; a longer text is not one.
-constexpr std::size_t LongestText = 1024;
 constexpr long long MostIntegerDigits = 11;         // 99 GΩ
 constexpr long long MostFiveBandIntegerDigits = 12; // 999 GΩ
 constexpr double MostFiveBandValue = 999e9;
-constexpr std::string_view Blanks[] = {" ", "\t", "\u00A0", "\u2009", "\u202F"};
-constexpr std::string_view OhmSigns[] = {"\u03A9", "\u2126"};
-constexpr std::string_view Ohm = "\u03A9";
-
-const std::string NotAResistance = "El texto pegado no es un valor de resistencia";
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool AllDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), IsDigit);
-}
-
-// The text without blanks, its ASCII letters in lower case and either ohm sign as "Ω".
-std::string Normalized(std::string_view text) {
-    std::string out;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto startsHere = [&](std::string_view piece) {
-            return text.substr(at, piece.size()) == piece;
-        };
-        if (const auto blank = std::find_if(std::begin(Blanks), std::end(Blanks), startsHere);
-            blank != std::end(Blanks)) {
-            at += blank->size();
-        } else if (const auto ohm =
-                       std::find_if(std::begin(OhmSigns), std::end(OhmSigns), startsHere);
-                   ohm != std::end(OhmSigns)) {
-            out += Ohm;
-            at += ohm->size();
-        } else {
-            const char c = text[at++];
-            out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        }
-    }
-    return out;
-}
-
-bool RemoveSuffix(std::string_view &text, std::string_view suffix) {
-    if (text.size() < suffix.size() || text.substr(text.size() - suffix.size()) != suffix)
-        return false;
-    text.remove_suffix(suffix.size());
-    return true;
-}
-
-std::optional<int> PrefixExponent(char letter) {
-    switch (letter) {
-    case 'r':
-        return 0;
-    case 'k':
-        return 3;
-    case 'm':
-        return 6;
-    case 'g':
-        return 9;
-    default:
-        return std::nullopt;
-    }
-}
-
-// A value as significant digits (no leading or trailing zeros; none for zero) times a power of
-// ten: exact however many digits were pasted.
-struct Decimal {
-    std::string digits;
-    long long exponent = 0;
-
-    // How many digits stand before the decimal point; 0 or less below 1.
-    long long IntegerDigits() const { return static_cast<long long>(digits.size()) + exponent; }
-};
-
-Decimal MakeDecimal(std::string_view whole, std::string_view fraction, int prefixExponent) {
-    Decimal d{std::string(whole) + std::string(fraction),
-              prefixExponent - static_cast<long long>(fraction.size())};
-    d.digits.erase(0, std::min(d.digits.find_first_not_of('0'), d.digits.size()));
-    while (!d.digits.empty() && d.digits.back() == '0') {
-        d.digits.pop_back();
-        ++d.exponent;
-    }
-    return d;
-}
-
-// "4700", "4,7k", "4.7k", "4k7", "47r", "4r7", "r47", each with an optional "Ω", "ohm" or "ohms".
-std::optional<Decimal> ParseValue(std::string_view body) {
-    if (!RemoveSuffix(body, "ohms") && !RemoveSuffix(body, "ohm"))
-        RemoveSuffix(body, Ohm);
-    const std::size_t mark = std::min(body.find_first_not_of("0123456789"), body.size());
-    const std::string_view whole = body.substr(0, mark);
-    std::string_view fraction;
-    int prefixExponent = 0;
-    if (mark < body.size()) {
-        const std::string_view rest = body.substr(mark + 1);
-        if (const auto letter = PrefixExponent(body[mark])) {
-            // The letter stands where the decimal separator would.
-            if (!AllDigits(rest))
-                return std::nullopt;
-            fraction = rest;
-            prefixExponent = *letter;
-        } else if (body[mark] == '.' || body[mark] == ',') {
-            const std::size_t end = std::min(rest.find_first_not_of("0123456789"), rest.size());
-            fraction = rest.substr(0, end);
-            const std::string_view prefix = rest.substr(end);
-            if (prefix.size() > 1)
-                return std::nullopt;
-            if (prefix.size() == 1) {
-                const auto exponent = PrefixExponent(prefix[0]);
-                if (!exponent)
-                    return std::nullopt;
-                prefixExponent = *exponent;
-            }
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (whole.empty() && fraction.empty())
-        return std::nullopt;
-    return MakeDecimal(whole, fraction, prefixExponent);
-}
-
-// "5%", "5", and where fractions are allowed "0,5%" or "0.25": hundredths of a percent.
-std::optional<int> ParsePercent(std::string_view text, bool fractions) {
-    RemoveSuffix(text, "%");
-    std::string_view whole = text, fraction;
-    if (const std::size_t mark = text.find_first_of(".,"); fractions && mark != text.npos) {
-        whole = text.substr(0, mark);
-        fraction = text.substr(mark + 1);
-        while (!fraction.empty() && fraction.back() == '0')
-            fraction.remove_suffix(1);
-    }
-    if (whole.empty() || whole.size() > 3 || !AllDigits(whole) || fraction.size() > 2 ||
-        !AllDigits(fraction))
-        return std::nullopt;
-    int percent = 0;
-    std::from_chars(whole.data(), whole.data() + whole.size(), percent);
-    int hundredths = 0;
-    std::from_chars(fraction.data(), fraction.data() + fraction.size(), hundredths);
-    return percent * 100 + (fraction.size() == 1 ? hundredths * 10 : hundredths);
-}
-
-// The tolerance list's position for that tolerance, or why it has none.
-std::optional<ListPosition> ParseTolerance(std::string_view text, BandTable tolerances,
-                                           std::string_view separator, std::string &refusal) {
-    // A fraction is read only where the list offers one.
-    const bool fractions =
-        std::any_of(tolerances.begin(), tolerances.end(),
-                    [](const ColorBand &b) { return b.tolerance->hundredths % 100 != 0; });
-    const auto hundredths = ParsePercent(text, fractions);
-    if (!hundredths) {
-        refusal = NotAResistance;
-        return std::nullopt;
-    }
-    for (std::size_t row = 0; row < tolerances.size(); ++row)
-        if (tolerances[row].tolerance->hundredths == *hundredths)
-            return static_cast<ListPosition>(row);
-    refusal = "\u00B1 " + ValueText(*hundredths / 100.0, separator) +
-              " % no es una tolerancia de la lista";
-    return std::nullopt;
-}
-
-// Near enough for naming a value in a message.
-double Approximately(const Decimal &d) {
-    if (d.digits.empty())
-        return 0;
-    const std::string text = d.digits + "e" + std::to_string(d.exponent);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 // Whether the digits after `kept` make the value round up: more than half, ties going down.
 bool RoundsUp(const std::string &digits, std::size_t kept) {
@@ -287,67 +121,91 @@ PastedValue FiveBandsFor(const Decimal &d, std::string_view separator) {
             {}};
 }
 
-// A pasted text split at "±" or "+/-", its tolerance's position in the given list, and its value.
-struct PastedParts {
-    std::optional<ListPosition> tolerance;
-    Decimal value;
-};
-
-std::optional<PastedParts> ReadParts(std::string_view text, BandTable tolerances,
-                                     std::string_view separator, std::string &refusal) {
-    refusal = NotAResistance;
-    if (text.size() > LongestText)
+// The row of a table that matches, as a list position.
+template <typename Matches>
+std::optional<ListPosition> PositionWhere(BandTable table, Matches matches) {
+    const auto row = std::find_if(table.begin(), table.end(), matches);
+    if (row == table.end())
         return std::nullopt;
-    const std::string normalized = Normalized(text);
-    std::string_view value = normalized;
-    PastedParts parts;
-    for (std::string_view sign : {std::string_view("\u00B1"), std::string_view("+/-")}) {
-        if (const std::size_t at = value.find(sign); at != value.npos) {
-            parts.tolerance =
-                ParseTolerance(value.substr(at + sign.size()), tolerances, separator, refusal);
-            if (!parts.tolerance)
-                return std::nullopt;
-            value = value.substr(0, at);
-            break;
-        }
-    }
-    const auto decimal = ParseValue(value);
-    if (!decimal)
-        return std::nullopt;
-    parts.value = *decimal;
-    return parts;
+    return static_cast<ListPosition>(row - table.begin());
 }
 
-PastedValue WithTolerance(PastedValue pasted, std::optional<ListPosition> tolerance) {
-    if (pasted.reading)
+// The tolerance list's position for a pasted tolerance, or why the list has none.
+std::optional<ListPosition> TolerancePosition(const WrittenNumber &percent, BandTable tolerances,
+                                              std::string_view separator, std::string &refusal) {
+    const auto hundredths = WholeAtScale(percent.number, 2);
+    if (hundredths)
+        if (const auto position = PositionWhere(tolerances, [&](const ColorBand &band) {
+                return band.tolerance->hundredths == *hundredths;
+            }))
+            return position;
+    refusal = (hundredths ? "\u00B1 " + ValueText(*hundredths / 100.0, separator) + " %"
+                          : Quoted(percent.written)) +
+              " no es una tolerancia de la lista";
+    return std::nullopt;
+}
+
+// The six-band coefficient list's position for a pasted coefficient, or why the list has none.
+std::optional<ListPosition> CoefficientPosition(const WrittenNumber &ppm, std::string &refusal) {
+    const auto perKelvin = WholeAtScale(ppm.number, 0);
+    if (perKelvin)
+        if (const auto position =
+                PositionWhere(TemperatureCoefficientBands, [&](const ColorBand &band) {
+                    return band.coefficient->ppmPerKelvin == *perKelvin;
+                }))
+            return position;
+    refusal = (perKelvin ? std::to_string(*perKelvin) + " ppm/K" : Quoted(ppm.written)) +
+              " no es un coeficiente de temperatura de la lista";
+    return std::nullopt;
+}
+
+PastedValue With(PastedValue pasted, std::optional<ListPosition> tolerance,
+                 std::optional<ListPosition> coefficient) {
+    if (pasted.reading) {
         pasted.reading->tolerance = tolerance;
+        pasted.reading->coefficient = coefficient;
+    }
     return pasted;
 }
 
 } // namespace
 
 PastedValue ReadPastedValue(std::string_view text, std::string_view decimalSeparator) {
+    const LineReading read = ReadPastedLine(text);
+    if (!read.line)
+        return Refuse(read.refusal);
     std::string refusal;
-    const auto parts = ReadParts(text, ToleranceBands, decimalSeparator, refusal);
-    if (!parts)
+    std::optional<ListPosition> tolerance;
+    if (read.line->percent && !(tolerance = TolerancePosition(*read.line->percent, ToleranceBands,
+                                                              decimalSeparator, refusal)))
         return Refuse(refusal);
-    return WithTolerance(BandsFor(parts->value, decimalSeparator), parts->tolerance);
+    if (read.line->ppmPerKelvin)
+        return Refuse(Quoted(read.line->ppmPerKelvin->written) +
+                      ": cuatro bandas no muestran el coeficiente de temperatura");
+    return With(BandsFor(read.line->ohms, decimalSeparator), tolerance, std::nullopt);
 }
 
 PastedValue ReadPastedValue(std::string_view text, std::string_view decimalSeparator,
                             int bandCount) {
+    const LineReading read = ReadPastedLine(text);
+    if (!read.line)
+        return Refuse(read.refusal);
+    const PastedLine &line = *read.line;
     std::string refusal;
-    const auto parts = ReadParts(text, ExtendedToleranceBands, decimalSeparator, refusal);
-    if (!parts)
+    std::optional<ListPosition> tolerance, coefficient;
+    if (line.percent && !(tolerance = TolerancePosition(*line.percent, ExtendedToleranceBands,
+                                                        decimalSeparator, refusal)))
+        return Refuse(refusal);
+    if (line.ppmPerKelvin && !(coefficient = CoefficientPosition(*line.ppmPerKelvin, refusal)))
         return Refuse(refusal);
     const bool fourTolerance =
-        !parts->tolerance || static_cast<std::size_t>(*parts->tolerance) < ToleranceBands.size();
-    if (bandCount < 5 && fourTolerance) {
-        PastedValue four = BandsFor(parts->value, decimalSeparator);
+        !tolerance || static_cast<std::size_t>(*tolerance) < ToleranceBands.size();
+    if (bandCount < 5 && fourTolerance && !coefficient) {
+        PastedValue four = BandsFor(line.ohms, decimalSeparator);
         if (four.reading)
-            return WithTolerance(four, parts->tolerance);
+            return With(four, tolerance, std::nullopt);
     }
-    return WithTolerance(FiveBandsFor(parts->value, decimalSeparator), parts->tolerance);
+    return With(FiveBandsFor(line.ohms, decimalSeparator), tolerance, coefficient);
 }
 
 } // namespace colorcode

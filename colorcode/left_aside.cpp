@@ -1,0 +1,44 @@
+#include "left_aside.h"
+
+#include <algorithm>
+
+namespace colorcode {
+
+namespace {
+
+constexpr std::string_view Words[] = {"resistor", "res", "smd", "tht"};
+
+// The inch codes of the common chip resistors that no band reading writes: a leading zero, or four
+// significant digits. 1210 and 2010 are left out, as 121 × 10 Ω and 201 × 10 Ω show on five bands.
+constexpr std::string_view PackageSizes[] = {"0201", "0402", "0603", "0805",
+                                             "1206", "1812", "2512"};
+
+} // namespace
+
+bool TakeWordLeftAside(TextCursor &cursor) {
+    const std::size_t start = cursor.Position();
+    for (std::string_view word : Words) {
+        if (cursor.TakeIgnoringCase(word) && (cursor.AtEnd() || cursor.AtBlank()))
+            return true;
+        cursor.MoveTo(start);
+    }
+    return false;
+}
+
+bool TakeResultLabel(TextCursor &cursor) {
+    const std::size_t start = cursor.Position();
+    if (cursor.Take("R")) {
+        cursor.SkipBlanks();
+        if (cursor.Take("="))
+            return true;
+    }
+    cursor.MoveTo(start);
+    return false;
+}
+
+bool IsPackageSize(std::string_view written) {
+    return std::find(std::begin(PackageSizes), std::end(PackageSizes), written) !=
+           std::end(PackageSizes);
+}
+
+} // namespace colorcode

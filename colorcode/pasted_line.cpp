@@ -1,0 +1,145 @@
+#include "pasted_line.h"
+
+#include "left_aside.h"
+#include "pasted_quantity.h"
+#include "quoted_piece.h"
+#include "text_cursor.h"
+
+#include <algorithm>
+
+namespace colorcode {
+
+namespace {
+
+// No way of writing a resistance needs more; a longer text is not one.
+constexpr std::size_t LongestText = 1024;
+
+struct Spelling {
+    std::string_view from, to;
+};
+
+// Blanks of every kind become a space: a spreadsheet's cell copies with a tab or a line's end.
+constexpr Spelling ReaderSpellings[] = {
+    {"\t", " "},
+    {"\r", " "},
+    {"\n", " "},
+    {"\u00A0", " "},
+    {"\u2009", " "},
+    {"\u202F", " "},
+    {"\u2126", "\u03A9"},  // the ohm sign, as the Greek
+                           // omega
+    {"\u2103", "\u00B0C"}, // ℃
+};
+
+// The bytes that start a spelling above: the controls and the lead bytes of U+00A0 and U+2xxx.
+constexpr std::string_view SpellingStarts = "\t\r\n\xC2\xE2";
+
+// The pasted text with one spelling for each blank and sign.
+std::string ReaderText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t next = std::min(text.find_first_of(SpellingStarts, at), text.size());
+        out += text.substr(at, next - at);
+        at = next;
+        if (at == text.size())
+            break;
+        const auto spelling =
+            std::find_if(std::begin(ReaderSpellings), std::end(ReaderSpellings),
+                         [&](const Spelling &s) { return text.substr(at).starts_with(s.from); });
+        const bool respelled = spelling != std::end(ReaderSpellings);
+        out += respelled ? spelling->to : text.substr(at, 1);
+        at += respelled ? spelling->from.size() : 1;
+    }
+    return out;
+}
+
+bool AtFieldSeparator(const TextCursor &c) {
+    return c.Peek() == ';' || (c.Peek() == ',' && (c.AtEnd(1) || c.Peek(1) == ' '));
+}
+
+void SkipSeparators(TextCursor &c) {
+    while (c.SkipBlanks() || AtFieldSeparator(c)) {
+        if (AtFieldSeparator(c))
+            c.MoveTo(c.Position() + 1);
+    }
+}
+
+// Where one piece may end: "4k7±5%" needs no blank before its tolerance.
+bool AtPieceEnd(const TextCursor &c) {
+    return c.AtEnd() || c.AtBlank() || AtFieldSeparator(c) || c.Peek() == '+' ||
+           (c.Peek() == '\xC2' && c.Peek(1) == '\xB1');
+}
+
+LineReading Refused(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
+
+std::string Both(std::string_view first, std::string_view second, std::string_view what) {
+    return Quoted(first) + " y " + Quoted(second) + " son dos " + std::string(what);
+}
+
+} // namespace
+
+LineReading ReadPastedLine(std::string_view pasted) {
+    if (pasted.size() > LongestText)
+        return Refused(std::string(NotAResistance));
+    const std::string text = ReaderText(pasted);
+    if (text.find_first_of("0123456789") == std::string::npos)
+        return Refused(std::string(NotAResistance));
+
+    TextCursor c(text);
+    SkipSeparators(c);
+    TakeResultLabel(c);
+    std::optional<Quantity> value, tolerance, coefficient;
+    std::optional<std::string_view> package;
+    for (SkipSeparators(c); !c.AtEnd(); SkipSeparators(c)) {
+        const std::size_t start = c.Position();
+        const bool word = TakeWordLeftAside(c);
+        const std::optional<Quantity> q = word ? std::nullopt : ReadQuantity(c);
+        if ((!word && !q) || !AtPieceEnd(c))
+            return Refused("no s\u00E9 leer " +
+                           Quoted(std::string(c.Since(start)) + std::string(c.WordAhead())));
+        if (word)
+            continue;
+        switch (q->kind) {
+        case QuantityKind::MilliOrMega:
+            return Refused(Quoted(q->written) + ": una m sin \u03A9 puede ser mili o mega");
+        case QuantityKind::Watts:
+            break;
+        case QuantityKind::Number:
+            if (IsPackageSize(q->written)) {
+                package = package.value_or(q->written);
+                break;
+            }
+            [[fallthrough]];
+        case QuantityKind::Resistance:
+            if (value)
+                return Refused(Both(value->written, q->written, "valores"));
+            value = q;
+            break;
+        case QuantityKind::Percent:
+            if (tolerance)
+                return Refused(Both(tolerance->written, q->written, "tolerancias"));
+            tolerance = q;
+            break;
+        case QuantityKind::PartsPerMillion:
+            if (coefficient)
+                return Refused(
+                    Both(coefficient->written, q->written, "coeficientes de temperatura"));
+            coefficient = q;
+            break;
+        }
+    }
+    if (!value)
+        return Refused(package ? Quoted(*package) + " es un tama\u00F1o de encapsulado, no un valor"
+                               : std::string(NotAResistance));
+    const auto written = [](const std::optional<Quantity> &q) -> std::optional<WrittenNumber> {
+        if (!q)
+            return std::nullopt;
+        return WrittenNumber{q->number, std::string(q->written)};
+    };
+    return {PastedLine{value->number, written(tolerance), written(coefficient)}, {}};
+}
+
+} // namespace colorcode
