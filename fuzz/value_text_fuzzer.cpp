@@ -1,11 +1,15 @@
 // Feeds arbitrary doubles and list positions to ValueText and ResultText, for four, five and six
 // bands: none may crash, and every text must read back as the value rounded to 15 significant
 // digits. The whole input is also pasted as text, as if four, five or six bands were shown: it
-// gives bands in range or a reason, and the bands' value pastes back as itself.
+// gives bands in range or a reason, and the bands' value pastes back as itself. And the reading
+// the positions make, written as Copiar writes it, pastes back as the same value, tolerance and
+// coefficient whatever band count is shown.
 // Input: an 8-byte double, three 16-bit positions, a byte choosing the decimal separator, a 16-bit
-// multiplier position and a byte choosing the band count.
+// multiplier position, a byte choosing the band count, and bytes choosing the tolerance and the
+// coefficient.
 
 #include "band_reading.h"
+#include "color_bands.h"
 #include "pasted_value.h"
 #include "resistance.h"
 #include "value_text.h"
@@ -18,6 +22,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,6 +104,68 @@ std::optional<double> ReadingValue(const colorcode::BandReading &r) {
     return colorcode::ResistanceValue(*colorcode::BandListsFor(5), digits, r.zeros);
 }
 
+// The lists that show a reading: six with a coefficient, five with three digits, else four.
+colorcode::BandLists ListsShowing(const colorcode::BandReading &r) {
+    return *colorcode::BandListsFor(r.coefficient ? 6 : r.third ? 5 : 4);
+}
+
+// What the panel shows for a reading: the value, the tolerance and the coefficient's rows.
+struct Shown {
+    std::optional<double> ohms;
+    std::optional<int> hundredths, ppmPerKelvin;
+
+    bool operator==(const Shown &) const = default;
+};
+
+Shown ShownBy(const colorcode::BandReading &r) {
+    const colorcode::BandLists lists = ListsShowing(r);
+    Shown shown{ReadingValue(r), std::nullopt, std::nullopt};
+    if (const auto row = colorcode::RowAt(lists.tolerance, r.tolerance.value_or(-1)))
+        shown.hundredths = row->tolerance->hundredths;
+    if (const auto row = colorcode::RowAt(lists.coefficient, r.coefficient.value_or(-1)))
+        shown.ppmPerKelvin = row->coefficient->ppmPerKelvin;
+    return shown;
+}
+
+// A position of a list from any number.
+colorcode::ListPosition PositionIn(std::size_t listSize, int any) {
+    return static_cast<colorcode::ListPosition>(
+        (any % static_cast<int>(listSize) + static_cast<int>(listSize)) %
+        static_cast<int>(listSize));
+}
+
+// The reading these positions make with bandCount bands, as Copiar writes it: the panel's value,
+// " Ω", the tolerance and, with six bands, the coefficient. Pasted back with four, five or six
+// bands shown, it shows the same value, tolerance and coefficient.
+void CheckCopiedReadsBack(int bandCount, std::span<const colorcode::ListPosition> positions,
+                          int multiplier, int tolerance, int coefficient,
+                          std::string_view separator) {
+    const colorcode::BandLists lists = *colorcode::BandListsFor(bandCount);
+    colorcode::BandReading copied{PositionIn(10, positions[0]),
+                                  PositionIn(10, positions[1]),
+                                  PositionIn(lists.multiplier.size(), multiplier),
+                                  PositionIn(lists.tolerance.size(), tolerance),
+                                  std::nullopt,
+                                  std::nullopt};
+    std::vector<colorcode::ListPosition> digits{copied.first, copied.second};
+    if (lists.significantDigits == 3) {
+        copied.third = PositionIn(10, positions[2]);
+        digits.push_back(*copied.third);
+    }
+    std::string text = colorcode::ResultText(lists, digits, copied.zeros, separator)
+                           ->substr(colorcode::ResultPrefix.size()) +
+                       " \u03A9 " +
+                       *colorcode::ToleranceTextFor(lists, *copied.tolerance, separator);
+    if (!lists.coefficient.empty()) {
+        copied.coefficient = PositionIn(lists.coefficient.size(), coefficient);
+        text += " " + std::string(*colorcode::CoefficientTextFor(*copied.coefficient));
+    }
+    for (int shownBands = 4; shownBands <= 6; ++shownBands) {
+        const auto pasted = colorcode::ReadPastedValue(text, separator, shownBands).reading;
+        Require(pasted && ShownBy(*pasted) == ShownBy(copied), "what Copiar writes reads back");
+    }
+}
+
 void CheckPastedForBands(std::string_view text, int bandCount) {
     const colorcode::PastedValue pasted = colorcode::ReadPastedValue(text, ",", bandCount);
     Require(pasted.reading.has_value() == pasted.refusal.empty(), "a band reading or a reason");
@@ -106,9 +173,12 @@ void CheckPastedForBands(std::string_view text, int bandCount) {
         return;
     const colorcode::BandReading &r = *pasted.reading;
     Require(r.third || bandCount == 4, "five or six bands read three digits");
-    const colorcode::BandLists lists = *colorcode::BandListsFor(r.third ? 5 : 4);
+    Require(r.third || !r.coefficient, "a coefficient comes with three digits");
+    const colorcode::BandLists lists = ListsShowing(r);
     Require(!r.tolerance || static_cast<std::size_t>(*r.tolerance) < lists.tolerance.size(),
             "a tolerance in its list");
+    Require(!r.coefficient || static_cast<std::size_t>(*r.coefficient) < lists.coefficient.size(),
+            "a coefficient in its list");
     const auto value = ReadingValue(r);
     Require(value.has_value(), "positions in their lists");
     const auto again =
@@ -126,6 +196,7 @@ void CheckPastedValue(std::string_view text) {
                 r.zeros <= 9,
             "digit positions in range");
     Require(!r.tolerance || (*r.tolerance >= 0 && *r.tolerance <= 4), "a tolerance in range");
+    Require(!r.third && !r.coefficient, "four bands alone");
     const auto value = colorcode::ResistanceValue(r.first, r.second, r.zeros);
     const auto again = colorcode::ReadPastedValue(colorcode::ValueText(*value, "."), ",").reading;
     Require(again && colorcode::ResistanceValue(again->first, again->second, again->zeros) == value,
@@ -135,7 +206,7 @@ void CheckPastedValue(std::string_view text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    std::uint8_t input[18] = {};
+    std::uint8_t input[20] = {};
     std::memcpy(input, data, size < sizeof input ? size : sizeof input);
     double value;
     std::memcpy(&value, input, sizeof value);
@@ -146,6 +217,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::int16_t multiplier;
     std::memcpy(&multiplier, input + 15, sizeof multiplier);
     const int bandCount = 4 + input[17] % 3;
+    const int tolerance = input[18];
+    const int coefficient = input[19];
 
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     CheckPastedValue(text);
@@ -163,5 +236,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         static_cast<colorcode::ListPosition>(positions[2] % 11)};
     CheckBandResultText(bandCount, small, static_cast<colorcode::ListPosition>(multiplier % 13),
                         separator);
+    // Pegar valor reads the two separators people write.
+    CheckCopiedReadsBack(bandCount, positions, multiplier, tolerance, coefficient,
+                         input[14] % 2 ? "," : ".");
     return 0;
 }
