@@ -13,12 +13,11 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tests", "system"))
-from x_session import XSession  # noqa: E402
+from x_session import XSession, wait_until  # noqa: E402
 
 TITLE = "CALCULO DE LA RESISTENCIA"
 # Each command installs, configures and builds what it needs first; a build from scratch on two
@@ -47,14 +46,6 @@ def run(command, env=None, timeout=COMMAND_TIMEOUT):
     return done.returncode, done.stdout
 
 
-def wait_until(condition, what, timeout):
-    deadline = time.monotonic() + timeout
-    while not condition():
-        if time.monotonic() > deadline:
-            raise TimeoutError(f"waited {timeout} s for {what}")
-        time.sleep(0.1)
-
-
 class ReadmeCommands(unittest.TestCase):
     def assertRuns(self, command, *expected, env=None):
         status, output = run(command, env)
@@ -70,20 +61,16 @@ class ReadmeCommands(unittest.TestCase):
                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                    stderr=subprocess.STDOUT, text=True)
         self.addCleanup(program.kill)
-        # The build comes first, so the window may be minutes away.
-        found = []
 
         def window_shown():
             if program.poll() is not None:
                 raise AssertionError(f"scripts/run ended with {program.returncode} before a "
                                      f"window appeared:\n{program.stdout.read()[-4000:]}")
-            found[:] = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", TITLE],
-                                      env=session.env, capture_output=True,
-                                      text=True).stdout.split()
-            return found
+            return session.shown_windows(TITLE)
 
-        wait_until(window_shown, f"a window named {TITLE!r}", COMMAND_TIMEOUT)
-        session.close_from_frame(int(found[0]))
+        # The build comes first, so the window may be minutes away.
+        window = wait_until(window_shown, f"a window named {TITLE!r}", COMMAND_TIMEOUT)[0]
+        session.close_from_frame(window)
         output, _ = program.communicate(timeout=60)
         self.assertEqual(program.returncode, 0, output[-4000:])
 

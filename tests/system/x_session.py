@@ -10,6 +10,17 @@ import time
 from Xlib import X, display, protocol
 
 
+def wait_until(condition, what, timeout):
+    """Returns condition()'s first true answer, asked every 50 ms; after timeout seconds without
+    one, raises TimeoutError naming what was waited for."""
+    deadline = time.monotonic() + timeout
+    while not (answer := condition()):
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"waited {timeout} s for {what}")
+        time.sleep(0.05)
+    return answer
+
+
 class XSession:
     def __init__(self, width=1024, height=768):
         read_fd, write_fd = os.pipe()
@@ -64,15 +75,15 @@ class XSession:
         return subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True,
                               capture_output=True, text=True).stdout.strip()
 
+    def shown_windows(self, title):
+        """The visible windows whose names hold the title."""
+        return [int(window) for window in subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", title], env=self.env,
+            capture_output=True, text=True).stdout.split()]
+
     def find_window(self, title, timeout=20):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
-                                   env=self.env, capture_output=True, text=True).stdout.split()
-            if found:
-                return int(found[0])
-            time.sleep(0.05)
-        raise TimeoutError(f"no window named {title!r}")
+        return wait_until(lambda: self.shown_windows(title), f"a window named {title!r}",
+                          timeout)[0]
 
     def pixel(self, window, x, y):
         """The colour a person sees at (x, y) of the window's client area, as (r, g, b)."""
