@@ -22,7 +22,7 @@ Decimal MakeDecimal(std::string_view whole, std::string_view fraction, int power
 // Near enough for naming a value in a message; 0 where a double cannot hold it.
 double Approximately(const Decimal &d);
 
-// The value times 10^scale when that is a whole number up to a million: 0,25 % at scale 2 is 25.
+// The value times 10^scale when that is a whole number below a million: 0,25 at scale 2 is 25.
 std::optional<int> WholeAtScale(const Decimal &d, int scale);
 
 } // namespace colorcode

@@ -19,16 +19,10 @@ struct Spelling {
 };
 
 // Blanks of every kind become a space: a spreadsheet's cell copies with a tab or a line's end.
+// The ohm sign becomes the Greek omega, and ℃ degrees and a C.
 constexpr Spelling ReaderSpellings[] = {
-    {"\t", " "},
-    {"\r", " "},
-    {"\n", " "},
-    {"\u00A0", " "},
-    {"\u2009", " "},
-    {"\u202F", " "},
-    {"\u2126", "\u03A9"},  // the ohm sign, as the Greek
-                           // omega
-    {"\u2103", "\u00B0C"}, // ℃
+    {"\t", " "},     {"\r", " "},     {"\n", " "},          {"\u00A0", " "},
+    {"\u2009", " "}, {"\u202F", " "}, {"\u2126", "\u03A9"}, {"\u2103", "\u00B0C"},
 };
 
 // The bytes that start a spelling above: the controls and the lead bytes of U+00A0 and U+2xxx.
@@ -79,20 +73,73 @@ std::string Both(std::string_view first, std::string_view second, std::string_vi
     return Quoted(first) + " y " + Quoted(second) + " son dos " + std::string(what);
 }
 
+std::optional<WrittenNumber> Written(const std::optional<Quantity> &q) {
+    if (!q)
+        return std::nullopt;
+    return WrittenNumber{q->number, std::string(q->written)};
+}
+
+// The quantities of a line, each in its place: one value, one tolerance, one coefficient.
+class PlacedQuantities {
+public:
+    // Why the quantity has no place, if it has none.
+    std::optional<std::string> Place(const Quantity &q) {
+        switch (q.kind) {
+        case QuantityKind::MilliOrMega:
+            return Quoted(q.written) + ": una m sin \u03A9 puede ser mili o mega";
+        case QuantityKind::Watts:
+            return std::nullopt;
+        case QuantityKind::Number:
+            if (IsPackageSize(q.written)) {
+                package_ = package_.value_or(q.written);
+                return std::nullopt;
+            }
+            return PlaceOnce(value_, q, "valores");
+        case QuantityKind::Resistance:
+            return PlaceOnce(value_, q, "valores");
+        case QuantityKind::Percent:
+            return PlaceOnce(tolerance_, q, "tolerancias");
+        case QuantityKind::PartsPerMillion:
+            return PlaceOnce(coefficient_, q, "coeficientes de temperatura");
+        }
+        return std::nullopt;
+    }
+
+    LineReading Reading() const {
+        if (!value_)
+            return Refused(package_ ? Quoted(*package_) +
+                                          " es un tama\u00F1o de encapsulado, no un valor"
+                                    : std::string(NotAResistance));
+        return {PastedLine{value_->number, Written(tolerance_), Written(coefficient_)}, {}};
+    }
+
+private:
+    static std::optional<std::string> PlaceOnce(std::optional<Quantity> &place, const Quantity &q,
+                                                std::string_view what) {
+        if (place)
+            return Both(place->written, q.written, what);
+        place = q;
+        return std::nullopt;
+    }
+
+    std::optional<Quantity> value_, tolerance_, coefficient_;
+    std::optional<std::string_view> package_;
+};
+
 } // namespace
 
 LineReading ReadPastedLine(std::string_view pasted) {
     if (pasted.size() > LongestText)
         return Refused(std::string(NotAResistance));
     const std::string text = ReaderText(pasted);
+    // Words alone ("cuatro mil") are no value at all, rather than a piece it cannot read.
     if (text.find_first_of("0123456789") == std::string::npos)
         return Refused(std::string(NotAResistance));
 
     TextCursor c(text);
     SkipSeparators(c);
     TakeResultLabel(c);
-    std::optional<Quantity> value, tolerance, coefficient;
-    std::optional<std::string_view> package;
+    PlacedQuantities placed;
     for (SkipSeparators(c); !c.AtEnd(); SkipSeparators(c)) {
         const std::size_t start = c.Position();
         const bool word = TakeWordLeftAside(c);
@@ -100,46 +147,11 @@ LineReading ReadPastedLine(std::string_view pasted) {
         if ((!word && !q) || !AtPieceEnd(c))
             return Refused("no s\u00E9 leer " +
                            Quoted(std::string(c.Since(start)) + std::string(c.WordAhead())));
-        if (word)
-            continue;
-        switch (q->kind) {
-        case QuantityKind::MilliOrMega:
-            return Refused(Quoted(q->written) + ": una m sin \u03A9 puede ser mili o mega");
-        case QuantityKind::Watts:
-            break;
-        case QuantityKind::Number:
-            if (IsPackageSize(q->written)) {
-                package = package.value_or(q->written);
-                break;
-            }
-            [[fallthrough]];
-        case QuantityKind::Resistance:
-            if (value)
-                return Refused(Both(value->written, q->written, "valores"));
-            value = q;
-            break;
-        case QuantityKind::Percent:
-            if (tolerance)
-                return Refused(Both(tolerance->written, q->written, "tolerancias"));
-            tolerance = q;
-            break;
-        case QuantityKind::PartsPerMillion:
-            if (coefficient)
-                return Refused(
-                    Both(coefficient->written, q->written, "coeficientes de temperatura"));
-            coefficient = q;
-            break;
-        }
+        if (q)
+            if (auto why = placed.Place(*q))
+                return Refused(std::move(*why));
     }
-    if (!value)
-        return Refused(package ? Quoted(*package) + " es un tama\u00F1o de encapsulado, no un valor"
-                               : std::string(NotAResistance));
-    const auto written = [](const std::optional<Quantity> &q) -> std::optional<WrittenNumber> {
-        if (!q)
-            return std::nullopt;
-        return WrittenNumber{q->number, std::string(q->written)};
-    };
-    return {PastedLine{value->number, written(tolerance), written(coefficient)}, {}};
+    return placed.Reading();
 }
 
 } // namespace colorcode

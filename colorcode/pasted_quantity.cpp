@@ -6,8 +6,7 @@ namespace {
 
 constexpr std::string_view Ohm = "\u03A9";
 
-// The SI prefixes from milli to giga, and "MEG", the circuit simulators' mega. "m" is milli only
-// before a unit: alone it is the lone "m" that people also write for mega.
+// The power of "m": milli before a unit; alone, people write it for mega too.
 constexpr int Milli = -3;
 
 // IEC 60062's letter code: the letter stands where the decimal point would ("4K7", "R47").
@@ -70,8 +69,9 @@ bool TakeFractionOfWatts(TextCursor &c) {
     return false;
 }
 
-// A prefix's power of ten; none where no prefix starts here. `attached`: no blank before it,
-// which the letter-code "R" needs ("47R").
+// The power of ten of an SI prefix from milli to giga, or of "MEG", the circuit simulators' mega;
+// none where no prefix starts here. `attached`: no blank before it, which the letter code's "R"
+// needs ("47R").
 std::optional<int> TakePrefix(TextCursor &c, bool attached) {
     if (c.TakeIgnoringCase("meg"))
         return 6;

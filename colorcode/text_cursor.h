@@ -9,7 +9,7 @@ namespace colorcode {
 
 class TextCursor {
 public:
-    // The text must outlive the cursor; its blanks are plain spaces (see ReaderText).
+    // The text must outlive the cursor. Its blanks are plain spaces: the line's reader sees to it.
     explicit TextCursor(std::string_view text) : text_(text) {}
 
     // Whether the text ends `ahead` places on.
