@@ -158,7 +158,9 @@ void CheckCopiedReadsBack(int bandCount, std::span<const colorcode::ListPosition
                        *colorcode::ToleranceTextFor(lists, *copied.tolerance, separator);
     if (!lists.coefficient.empty()) {
         copied.coefficient = PositionIn(lists.coefficient.size(), coefficient);
-        text += " " + std::string(*colorcode::CoefficientTextFor(*copied.coefficient));
+        // Appended piece by piece: GCC 12 at -O3 mistakes " " + a string for an overlapping copy.
+        text += ' ';
+        text += *colorcode::CoefficientTextFor(*copied.coefficient);
     }
     for (int shownBands = 4; shownBands <= 6; ++shownBands) {
         const auto pasted = colorcode::ReadPastedValue(text, separator, shownBands).reading;

@@ -52,8 +52,11 @@ std::string CopiedText(const BandLists &lists, const BandReading &r, std::string
         digits.push_back(*r.third);
     std::string text = ResultText(lists, digits, r.zeros, separator)->substr(ResultPrefix.size()) +
                        " \u03A9 " + *ToleranceTextFor(lists, *r.tolerance, separator);
-    if (r.coefficient)
-        text += " " + std::string(*CoefficientTextFor(*r.coefficient));
+    // Appended piece by piece: GCC 12 at -O3 mistakes " " + a string for an overlapping copy.
+    if (r.coefficient) {
+        text += ' ';
+        text += *CoefficientTextFor(*r.coefficient);
+    }
     return text;
 }
 
