@@ -16,13 +16,8 @@ constexpr std::string_view PackageSizes[] = {"0201", "0402", "0603", "0805",
 } // namespace
 
 bool TakeWordLeftAside(TextCursor &cursor) {
-    const std::size_t start = cursor.Position();
-    for (std::string_view word : Words) {
-        if (cursor.TakeIgnoringCase(word) && (cursor.AtEnd() || cursor.AtBlank()))
-            return true;
-        cursor.MoveTo(start);
-    }
-    return false;
+    return std::any_of(std::begin(Words), std::end(Words),
+                       [&](std::string_view word) { return cursor.TakeIgnoringCase(word); });
 }
 
 bool TakeResultLabel(TextCursor &cursor) {

@@ -9,7 +9,7 @@
 
 namespace colorcode {
 
-// Moves past such a word (any case) when one starts here and ends at a blank or the text's end.
+// Moves past such a word (any case) when one starts here; what follows is the caller's to judge.
 bool TakeWordLeftAside(TextCursor &cursor);
 
 // Moves past "R =" (blanks or none between) when it starts here.

@@ -165,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormRow{"1k 250mW", {1000}}, FormRow{"1k 0.5 w", {1000}},
                     FormRow{"RES SMD 10K OHM 1% 1/10W 0603", {10e3, 100}},
                     FormRow{"10k, 1%, 0603", {10e3, 100}}, FormRow{"10k; 1%; 0603", {10e3, 100}},
+                    FormRow{"Resistor, 10k", {10e3}}, FormRow{"10k;SMD;1%", {10e3, 100}},
                     FormRow{"10k\t1%\t0603\n", {10e3, 100}}),
     RowNumber);
 

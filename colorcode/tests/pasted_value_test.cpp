@@ -329,6 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
         BandCountRefusal{"1k 10 kg", 4, CannotRead + "\u00AB10 kg\u00BB"},
         BandCountRefusal{"4K7J", 4, CannotRead + "\u00AB4K7J\u00BB"},
         BandCountRefusal{"4k7 resistance", 4, CannotRead + "\u00ABresistance\u00BB"},
+        BandCountRefusal{"resistors 4k7", 4, CannotRead + "\u00ABresistors\u00BB"},
         BandCountRefusal{"1k (0603)", 4, CannotRead + "\u00AB(0603)\u00BB"},
         BandCountRefusal{"1k 1/4", 4, CannotRead + "\u00AB1/4\u00BB"},
         BandCountRefusal{"1k 1MW", 4, CannotRead + "\u00AB1MW\u00BB"},
