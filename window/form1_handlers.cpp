@@ -98,6 +98,18 @@ void Form1Handlers::PaintBandOf(std::string_view list) {
     }
 }
 
+bool Form1Handlers::Offers(const MenuEntry &entry, bool clipboardHoldsText) const {
+    switch (entry.command) {
+    case MenuCommand::Copy:
+        return shown_.value != ShownReading::Value::None;
+    case MenuCommand::PasteValue:
+        return clipboardHoldsText;
+    case MenuCommand::BandCount:
+        break;
+    }
+    return true;
+}
+
 ListPosition Form1Handlers::BandShows(std::string_view band) const {
     const auto shown = bandsShown_.find(band);
     return shown == bandsShown_.end() ? ListPosition{-1} : shown->second;

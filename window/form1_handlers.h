@@ -6,6 +6,7 @@
 #pragma once
 
 #include "form_controls.h"
+#include "form_description.h"
 #include "shown_reading.h"
 
 #include <map>
@@ -44,6 +45,9 @@ public:
 
     // The count the window is laid out for: 4 from the start.
     int BandCount() const { return bandCount_; }
+    // Whether the window's menu offers an entry now: Copiar while the panel shows a value, Pegar
+    // valor while the clipboard holds text, every band count always. One not offered is greyed.
+    bool Offers(const MenuEntry &entry, bool clipboardHoldsText) const;
     // What the result panel shows now.
     const ShownReading &Shown() const { return shown_; }
     // The row of its list's table that a band of the shown layout was last painted from; -1 for a

@@ -148,6 +148,69 @@ class RealWindowTest(ProgramInX):
         self.assertIn("R =  2210000", names)
         self.assertIn("\u00b1 0.5 %", names)
 
+    # Six bands' places on the body at y 120: three digits, the multiplier, then the tolerance
+    # and the coefficient set apart.
+    SIX_BANDS = [92, 116, 140, 164, 212, 236]
+
+    def wait_for_bands(self, colours):
+        for x, colour in zip(self.SIX_BANDS, colours):
+            self.wait_for_pixel(x, 120, colour)
+
+    def paste(self, text):
+        subprocess.run(["xclip", "-selection", "clipboard"], input=text, env=self.session.env,
+                       text=True, timeout=10, check=True)
+        self.keys("ctrl+v")
+
+    def test_six_bands_copied_are_pasted_back_into_four_as_six(self):
+        self.wait_for_pixel(188, 120, (224, 224, 224))
+        # The Menu key on OK opens the window's menu; 6 is "6 bandas"'s access key.
+        self.open_menu_with("Menu")
+        self.keys("6")
+        self.wait_for_pixel(236, 120, (0, 0, 0))  # the coefficient's band, black at first
+        # Tab goes OK, CB2, CB5, CB3, Esc, CB1, CB4, CB6: 4, 7, 5 times 10 at 1 %, 50 ppm/K.
+        self.keys("Tab", *["Down"] * 7)  # CB2: violet
+        self.keys("Tab", *["Down"] * 5)  # CB5: verd
+        self.keys("Tab", "Down")  # CB3: marron
+        self.keys("Tab", "Tab", *["Down"] * 4)  # CB1: amari
+        self.keys("Tab", "Up", "Up")  # CB4: marron
+        self.keys("Tab", "Down", "Down")  # CB6: rojo
+        self.keys("Tab", "space")  # OK
+        bands = [(255, 255, 0), (192, 0, 192), (0, 255, 0), (128, 0, 0), (128, 0, 0),
+                 (255, 0, 0)]
+        self.wait_for_bands(bands)
+        self.keys("ctrl+c")
+        copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.session.env,
+                                capture_output=True, text=True, timeout=10).stdout
+        self.assertEqual(copied, "4750 \u03a9 \u00b1 1 % 50 ppm/K")
+
+        # 4 is "4 bandas"'s access key: the tolerance band goes back beside the multiplier's.
+        self.open_menu_with("Menu")
+        self.keys("4")
+        self.wait_for_pixel(188, 120, (128, 0, 0))
+        self.paste(copied)
+        self.wait_for_bands(bands)
+        expected = ["R =  4750", "\u00b1 1 %", "50 ppm/K", "3ra cifra: verd, 5",
+                    "Multiplic.: marron, \u00d7 10", "Coef. temp.: rojo, 50 ppm/K"]
+        names = accessible_texts(self.session.env, expected)
+        for name in expected:
+            self.assertIn(name, names)
+
+    def test_a_temperature_coefficient_pasted_into_four_bands_shows_six(self):
+        self.wait_for_pixel(188, 120, (224, 224, 224))
+        brown, black, red = (128, 0, 0), (0, 0, 0), (255, 0, 0)
+        # IEC 60062: brown is 100 ppm/K.
+        self.paste("4,7 k\u03a9 \u00b1 1 % 100 ppm/K")
+        self.wait_for_bands([(255, 255, 0), (192, 0, 192), black, brown, brown, brown])
+        names = accessible_texts(self.session.env, ["R =  4700", "100 ppm/K"])
+        self.assertIn("R =  4700", names)
+        self.assertIn("Coef. temp.: marron, 100 ppm/K", names)
+        # A bill of materials' line: 10 kΩ is brown, black, black and red; the package is left
+        # aside.
+        self.paste("10k 0603 1% 100ppm")
+        self.wait_for_bands([brown, black, black, red, brown, brown])
+        names = accessible_texts(self.session.env, ["R =  10000", "100 ppm/K"])
+        self.assertIn("R =  10000", names)
+
     def test_closing_from_the_frame_exits_with_status_0(self):
         self.wait_for_pixel(188, 120, (224, 224, 224))
         self.session.close_from_frame(self.window)

@@ -163,6 +163,21 @@ class ReadingAidsUnderWine(unittest.TestCase):
             time.sleep(0.2)
         self.fail("no such tooltip showed")
 
+    def wait_for_band_names(self, expected):
+        deadline = time.monotonic() + 15
+        while self.band_names() != expected and time.monotonic() < deadline:
+            time.sleep(0.2)
+        self.assertEqual(self.band_names(), expected)
+
+    def wait_for_clipboard(self, expected):
+        def clipboard():
+            return subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.session.env,
+                                  capture_output=True, text=True, timeout=10).stdout
+        deadline = time.monotonic() + 10
+        while clipboard() != expected and time.monotonic() < deadline:
+            time.sleep(0.1)
+        self.assertEqual(clipboard(), expected)
+
     def test_ok_that_changes_the_panel_is_heard_once_in_its_words(self):
         rows = {
             "a reading": (FOUR_SEVEN_HUNDRED_AT_FIVE_PERCENT,
@@ -209,28 +224,65 @@ class ReadingAidsUnderWine(unittest.TestCase):
                                              f"Toleranc.: plata, {PLUS_MINUS} 10 %"])
 
         self.do(FOUR_SEVEN_HUNDRED_AT_FIVE_PERCENT)
-        expected = ["1era cifra: amari, 4", "2a cifra: violet, 7", "No. de ceros: rojo, 2",
-                    f"Toleranc.: or, {PLUS_MINUS} 5 %"]
-        deadline = time.monotonic() + 15
-        while self.band_names() != expected and time.monotonic() < deadline:
-            time.sleep(0.2)
-        self.assertEqual(self.band_names(), expected)
+        self.wait_for_band_names(["1era cifra: amari, 4", "2a cifra: violet, 7",
+                                  "No. de ceros: rojo, 2", f"Toleranc.: or, {PLUS_MINUS} 5 %"])
 
     def test_six_bands_name_each_list_by_its_caption_and_each_band_by_what_it_shows(self):
         self.start()
         self.do([("bands", 6)])
         captions = ["1era cifra ", "2a   cifra  ", "3ra cifra", "Multiplic.", "Toleranc.",
                     "Coef. temp."]
-        expected = ["1era cifra: negr, 0", "2a cifra: negr, 0", "3ra cifra: negr, 0",
-                    "Multiplic.: negr, \u00d7 1", f"Toleranc.: plata, {PLUS_MINUS} 10 %",
-                    "Coef. temp.: negr, 250 ppm/K"]
-        deadline = time.monotonic() + 15
-        while self.band_names() != expected and time.monotonic() < deadline:
-            time.sleep(0.2)
-        self.assertEqual(self.band_names(), expected)
+        self.wait_for_band_names(["1era cifra: negr, 0", "2a cifra: negr, 0",
+                                  "3ra cifra: negr, 0", "Multiplic.: negr, \u00d7 1",
+                                  f"Toleranc.: plata, {PLUS_MINUS} 10 %",
+                                  "Coef. temp.: negr, 250 ppm/K"])
         children = self.accessible_children()
         labels = [children[i - 1] for i, (kind, _) in enumerate(children) if kind == "ComboBox"]
         self.assertEqual(sorted(labels), sorted(("Static", c) for c in captions))
+
+    def test_six_bands_copied_are_pasted_back_into_four_as_six(self):
+        self.start()
+        # The keyboard stays on OK; Tab goes OK, CB2, CB5, CB3, Esc, CB1, CB4, CB6 with six bands:
+        # 4, 7, 5 times 10 at 1 %, 50 ppm/K.
+        self.do([("bands", 6), ("keys", "Tab", *["Down"] * 7), ("keys", "Tab", *["Down"] * 5),
+                 ("keys", "Tab", "Down"), ("keys", "Tab", "Tab", *["Down"] * 4),
+                 ("keys", "Tab", "Up", "Up"), ("keys", "Tab", "Down", "Down"),
+                 ("keys", "Tab", "space")])
+        bands = ["1era cifra: amari, 4", "2a cifra: violet, 7", "3ra cifra: verd, 5",
+                 "Multiplic.: marron, \u00d7 10", f"Toleranc.: marron, {PLUS_MINUS} 1 %",
+                 "Coef. temp.: rojo, 50 ppm/K"]
+        self.wait_for_band_names(bands)
+        copied = f"4750 {OHM} {PLUS_MINUS} 1 % 50 ppm/K"
+        self.keys("ctrl+c")
+        self.wait_for_clipboard(copied)
+
+        self.do([("bands", 4)])
+        self.wait_for_band_names(bands[:2] + ["No. de ceros: marron, 1", bands[4]])
+        self.do([("paste", copied)])
+        self.wait_for_band_names(bands)
+        kinds = [kind for kind, _ in self.accessible_children()]
+        self.assertEqual(kinds.count("ComboBox"), 6, "six lists")
+        # The same panel, heard in its words after each OK.
+        self.assertEqual(self.notifications_until_exit(6),
+                         [heard(f"R =  4750 {OHM} {PLUS_MINUS} 1 % 50 ppm/K")] * 2)
+
+    def test_a_temperature_coefficient_pasted_into_four_bands_shows_six(self):
+        self.start()
+        # IEC 60062: brown is 100 ppm/K.
+        self.do([("paste", f"4,7 k{OHM} {PLUS_MINUS} 1 % 100 ppm/K")])
+        self.wait_for_band_names(["1era cifra: amari, 4", "2a cifra: violet, 7",
+                                  "3ra cifra: negr, 0", "Multiplic.: marron, \u00d7 10",
+                                  f"Toleranc.: marron, {PLUS_MINUS} 1 %",
+                                  "Coef. temp.: marron, 100 ppm/K"])
+        # A bill of materials' line: the package size is left aside.
+        self.do([("paste", "10k 0603 1% 100ppm")])
+        self.wait_for_band_names(["1era cifra: marron, 1", "2a cifra: negr, 0",
+                                  "3ra cifra: negr, 0", "Multiplic.: rojo, \u00d7 100",
+                                  f"Toleranc.: marron, {PLUS_MINUS} 1 %",
+                                  "Coef. temp.: marron, 100 ppm/K"])
+        self.assertEqual(self.notifications_until_exit(6),
+                         [heard(f"R =  4700 {OHM} {PLUS_MINUS} 1 % 100 ppm/K"),
+                          heard(f"R =  10000 {OHM} {PLUS_MINUS} 1 % 100 ppm/K")])
 
     def test_the_panels_tooltip_names_the_series_of_three_digits(self):
         self.start()
@@ -261,14 +313,7 @@ class ReadingAidsUnderWine(unittest.TestCase):
         self.do(FOUR_SEVEN_HUNDRED_AT_FIVE_PERCENT)
         # The keyboard is on OK: Shift+F10 opens the panel's menu, C is Copiar's access key.
         self.keys("shift+F10", "c")
-        copied = ""
-        deadline = time.monotonic() + 10
-        while copied != f"4700 {OHM} {PLUS_MINUS} 5 %" and time.monotonic() < deadline:
-            copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"],
-                                    env=self.session.env, capture_output=True, text=True,
-                                    timeout=10).stdout
-            time.sleep(0.1)
-        self.assertEqual(copied, f"4700 {OHM} {PLUS_MINUS} 5 %")
+        self.wait_for_clipboard(f"4700 {OHM} {PLUS_MINUS} 5 %")
 
     def test_a_refused_paste_says_why_beneath_the_panel_and_changes_nothing(self):
         self.start()

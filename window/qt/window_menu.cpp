@@ -75,9 +75,11 @@ void AddWindowMenu(Form1 &form) {
     }
 }
 
+// An entry not offered now is greyed in the menu; its shortcut works again once the menu closes.
 void PopUpWindowMenu(Form1 &form, QPoint globalPos) {
     auto *menu = new QMenu(&form);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool clipboardHoldsText = !QApplication::clipboard()->text().isEmpty();
     for (QAction *action : form.actions()) {
         const MenuEntry *entry = EntryOf(*action);
         if (!entry)
@@ -86,8 +88,13 @@ void PopUpWindowMenu(Form1 &form, QPoint globalPos) {
             menu->addSeparator();
         if (entry->command == MenuCommand::BandCount)
             action->setChecked(entry->bandCount == form.Handlers().BandCount());
+        action->setEnabled(form.Handlers().Offers(*entry, clipboardHoldsText));
         menu->addAction(action);
     }
+    QObject::connect(menu, &QMenu::aboutToHide, &form, [menu] {
+        for (QAction *action : menu->actions())
+            action->setEnabled(true);
+    });
     menu->popup(globalPos);
 }
 

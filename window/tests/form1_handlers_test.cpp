@@ -512,6 +512,28 @@ TEST(Form1Paste, ATextTheBandsCannotShowChangesNothingAndSaysWhy) {
     }
 }
 
+TEST(Form1Menu, CopiarIsOfferedWhileThePanelShowsAValueAndPegarValorWhileThereIsText) {
+    const auto offered = [](const DataWindow &w, bool clipboardHoldsText) {
+        std::vector<bool> entries;
+        for (const MenuEntry &entry : Form1Menu)
+            entries.push_back(w.handlers.Offers(entry, clipboardHoldsText));
+        return entries;
+    };
+    DataWindow w;
+    EXPECT_EQ(offered(w, false), (std::vector<bool>{false, false, true, true, true}));
+    EXPECT_EQ(offered(w, true), (std::vector<bool>{false, true, true, true, true}));
+    w.Choose("CB1", 3);
+    w.handlers.Change("CB1");
+    EXPECT_EQ(offered(w, false)[0], true) << "a preview is copied";
+    w.Type("CB2");
+    EXPECT_EQ(offered(w, false)[0], false) << "a list with no entry: no value";
+    w.handlers.Click("OK");
+    EXPECT_EQ(offered(w, false)[0], false) << "nor does OK write one";
+    w.Choose("CB2", 0);
+    w.handlers.Click("OK");
+    EXPECT_EQ(offered(w, false)[0], true);
+}
+
 // Screen readers hear the panel's words after an OK that changed it, a paste's included.
 TEST(Form1Announcements, AnOkThatChangedThePanelIsHeardOnceInItsWords) {
     DataWindow w;

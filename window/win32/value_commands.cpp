@@ -110,7 +110,9 @@ HMENU ValueCommands::Menu() const {
         const MenuEntry &entry = Form1Menu[i];
         if (entry.startsGroup)
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        AppendMenuW(menu, MF_STRING | (Offered(entry) ? MF_ENABLED : MF_GRAYED), CommandOf(i),
+        const bool offered =
+            form_.Handlers().Offers(entry, IsClipboardFormatAvailable(CF_UNICODETEXT));
+        AppendMenuW(menu, MF_STRING | (offered ? MF_ENABLED : MF_GRAYED), CommandOf(i),
                     EntryText(entry).c_str());
         // The band count shown is marked as the choice in force.
         if (entry.command == MenuCommand::BandCount &&
@@ -118,19 +120,6 @@ HMENU ValueCommands::Menu() const {
             CheckMenuRadioItem(menu, CommandOf(i), CommandOf(i), CommandOf(i), MF_BYCOMMAND);
     }
     return menu;
-}
-
-// Copiar with nothing shown, and Pegar valor with no text to paste, are there but greyed.
-bool ValueCommands::Offered(const MenuEntry &entry) const {
-    switch (entry.command) {
-    case MenuCommand::Copy:
-        return !CopyText(form_.Handlers().Shown()).empty();
-    case MenuCommand::PasteValue:
-        return IsClipboardFormatAvailable(CF_UNICODETEXT);
-    case MenuCommand::BandCount:
-        break;
-    }
-    return true;
 }
 
 void ValueCommands::Run(const MenuEntry &entry) {

@@ -27,7 +27,6 @@ public:
 private:
     bool InListField(HWND window) const;
     HMENU Menu() const;
-    bool Offered(const MenuEntry &entry) const;
     void Run(const MenuEntry &entry);
     void Copy();
     void Paste();

@@ -245,6 +245,29 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), copied.isEmpty() ? "before" : copied);
     }
 
+    // With nothing shown Copiar is greyed, and so is Pegar valor with no text to paste; their
+    // shortcuts work again once the menu closes.
+    void theMenuGreysWhatItCannotDoNow() {
+        QApplication::clipboard()->clear();
+        auto *panel = form->findChild<QWidget *>("Shape2");
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    panel->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(panel, &menuEvent);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList greyed;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator() && !action->isEnabled())
+                greyed << action->text();
+        menu->close();
+        QCOMPARE(greyed, (QStringList{"&Copiar", "&Pegar valor"}));
+        QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+        QApplication::clipboard()->setText("4K7");
+        form->findChild<QWidget *>("OK")->setFocus();
+        QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->findChild<QLabel *>("Label1")->text(), "R =  4700");
+    }
+
     void thePanelsContextMenuCopies() {
         Do(FourSevenHundredAtFivePercent);
         QApplication::clipboard()->setText("before");

@@ -144,6 +144,73 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), copied);
     }
 
+    // Copiar's text of six bands, pasted while four are shown: six again, the same bands and the
+    // same panel, coefficient included.
+    void sixBandsCopiedArePastedBackAsSixIntoFour() {
+        const UserDriver user(*form);
+        user.ChooseBandCount(6);
+        for (const char *step : {"CB1 mouse 4", "CB2 mouse 7", "CB5 mouse 5", "CB3 mouse 1",
+                                 "CB4 mouse 1", "CB6 mouse 2", "OK"})
+            user.Do(step);
+        const QStringList lists{"CB1", "CB2", "CB5", "CB3", "CB4", "CB6"};
+        const QStringList bands{"Label3", "Label4", "Label15", "Label5", "Label6", "Label17"};
+        const auto shown = [&] {
+            QStringList seen;
+            for (qsizetype i = 0; i < lists.size(); ++i)
+                seen << QString::number(form->findChild<DropDownList *>(lists[i])->ListIndex()) +
+                            " " +
+                            form->findChild<QWidget *>(bands[i])
+                                ->palette()
+                                .color(QPalette::Window)
+                                .name();
+            return seen << Text("Label1") << Text("Label8") << Text("Label18");
+        };
+        const QStringList before = shown();
+        QCOMPARE(before.mid(lists.size()),
+                 (QStringList{"R =  4750", PlusMinus + " 1 %", "50 ppm/K"}));
+        PressCtrl(Qt::Key_C);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 "4750 " + Ohm + " " + PlusMinus + " 1 % 50 ppm/K");
+
+        user.ChooseBandCount(4);
+        QVERIFY(!form->findChild<QWidget *>("CB6"));
+        PressCtrl(Qt::Key_V);
+        QVERIFY(form->findChild<QWidget *>("CB6"));
+        QCOMPARE(shown(), before);
+    }
+
+    // IEC 60062: brown is 100 ppm/K, and 10 kΩ with three digits is brown, black, black, red.
+    void aTemperatureCoefficientShowsSixBands_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QList<int>>("positions"); // CB1, CB2, CB5, CB3, CB4, CB6
+        QTest::addColumn<QString>("result");
+        QTest::newRow("as the panel writes it")
+            << "4,7 k" + Ohm + " " + PlusMinus + " 1 % 100 ppm/K" << QList<int>{4, 7, 0, 1, 1, 1}
+            << "R =  4700";
+        QTest::newRow("a bill of materials' line")
+            << "10k 0603 1% 100ppm" << QList<int>{1, 0, 0, 2, 1, 1} << "R =  10000";
+    }
+
+    void aTemperatureCoefficientShowsSixBands() {
+        QFETCH(QString, clipboard);
+        QFETCH(QList<int>, positions);
+        QFETCH(QString, result);
+        QApplication::clipboard()->setText(clipboard);
+        PressCtrl(Qt::Key_V);
+        QList<int> shown;
+        for (const char *list : {"CB1", "CB2", "CB5", "CB3", "CB4", "CB6"}) {
+            auto *control = form->findChild<DropDownList *>(list);
+            QVERIFY2(control, list);
+            shown << control->ListIndex();
+        }
+        QCOMPARE(shown, positions);
+        QCOMPARE(Text("Label1"), result);
+        QCOMPARE(Text("Label8"), PlusMinus + " 1 %");
+        QCOMPARE(Text("Label18"), "100 ppm/K");
+        QCOMPARE(form->findChild<QWidget *>("Label17")->palette().color(QPalette::Window).name(),
+                 "#800000");
+    }
+
     void inAListsFieldCtrlVPastesText() {
         const UserDriver user(*form);
         QApplication::clipboard()->setText("4K7");
