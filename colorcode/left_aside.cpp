@@ -8,10 +8,9 @@ namespace {
 
 constexpr std::string_view Words[] = {"resistor", "res", "smd", "tht"};
 
-// The inch codes of the common chip resistors that no band reading writes: a leading zero, or four
-// significant digits. 1210 and 2010 are left out, as 121 × 10 Ω and 201 × 10 Ω show on five bands.
-constexpr std::string_view PackageSizes[] = {"0201", "0402", "0603", "0805",
-                                             "1206", "1812", "2512"};
+// The inch codes of the common chip resistors.
+constexpr std::string_view PackageSizes[] = {"0201", "0402", "0603", "0805", "1206",
+                                             "1210", "1812", "2010", "2512"};
 
 } // namespace
 

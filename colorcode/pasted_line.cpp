@@ -91,7 +91,8 @@ public:
             return std::nullopt;
         case QuantityKind::Number:
             if (IsPackageSize(q.written)) {
-                package_ = package_.value_or(q.written);
+                package_ = package_.value_or(q);
+                ++packageCount_;
                 return std::nullopt;
             }
             return PlaceOnce(value_, q, "valores");
@@ -106,11 +107,14 @@ public:
     }
 
     LineReading Reading() const {
-        if (!value_)
-            return Refused(package_ ? Quoted(*package_) +
+        // "1210" alone is 121 × 10 Ω as much as a size; "0603" and "1206" no band reading writes.
+        const bool sizeIsTheValue = !value_ && packageCount_ == 1 && ReadsAsBandValue(*package_);
+        const std::optional<Quantity> &value = sizeIsTheValue ? package_ : value_;
+        if (!value)
+            return Refused(package_ ? Quoted(package_->written) +
                                           " es un tama\u00F1o de encapsulado, no un valor"
                                     : std::string(NotAResistance));
-        return {PastedLine{value_->number, Written(tolerance_), Written(coefficient_)}, {}};
+        return {PastedLine{value->number, Written(tolerance_), Written(coefficient_)}, {}};
     }
 
 private:
@@ -122,8 +126,14 @@ private:
         return std::nullopt;
     }
 
+    // Written as a band reading writes a value: no leading zero, three significant digits at most.
+    static bool ReadsAsBandValue(const Quantity &q) {
+        return q.written.front() != '0' && q.number.digits.size() <= 3;
+    }
+
     std::optional<Quantity> value_, tolerance_, coefficient_;
-    std::optional<std::string_view> package_;
+    std::optional<Quantity> package_; // the first of packageCount_ package sizes
+    int packageCount_ = 0;
 };
 
 } // namespace

@@ -32,7 +32,8 @@ struct LineReading {
 // Any text of any length or bytes is safe to give; blanks of every kind separate the pieces, and
 // so do a ";" and a "," before a blank. Nothing is guessed: a piece it cannot place, a lone "m",
 // two values, two tolerances or two coefficients, and a line whose only number is a package size
-// are refused, saying which.
+// are refused, saying which. A size that is also a value five bands show ("1210") is the value
+// when it is the line's only number.
 LineReading ReadPastedLine(std::string_view text);
 
 } // namespace colorcode

@@ -153,20 +153,22 @@ INSTANTIATE_TEST_SUITE_P(Coefficients, PastedForm,
 // Words, package sizes and power ratings beside a value are left aside.
 INSTANTIATE_TEST_SUITE_P(
     LeftAside, PastedForm,
-    testing::Values(FormRow{"10k resistor", {10e3}}, FormRow{"Resistor 10k", {10e3}},
-                    FormRow{"RES 10K", {10e3}}, FormRow{"10k SMD", {10e3}},
-                    FormRow{"THT 10k", {10e3}}, FormRow{"smd 0603 10k", {10e3}},
-                    FormRow{"10k 0603", {10e3}}, FormRow{"0603 10k", {10e3}},
-                    FormRow{"10k 0402 1%", {10e3, 100}}, FormRow{"4700 0805", {4700}},
-                    FormRow{"1k 1206 5%", {1000, 500}}, FormRow{"2512 1k", {1000}},
-                    FormRow{"0201 1k", {1000}}, FormRow{"1k 0.25W 1%", {1000, 100}},
-                    FormRow{"1k 0,25 W", {1000}}, FormRow{"1k 1/4 W", {1000}},
-                    FormRow{"1k 1/4W", {1000}}, FormRow{"1k 1W", {1000}},
-                    FormRow{"1k 250mW", {1000}}, FormRow{"1k 0.5 w", {1000}},
-                    FormRow{"RES SMD 10K OHM 1% 1/10W 0603", {10e3, 100}},
-                    FormRow{"10k, 1%, 0603", {10e3, 100}}, FormRow{"10k; 1%; 0603", {10e3, 100}},
-                    FormRow{"Resistor, 10k", {10e3}}, FormRow{"10k;SMD;1%", {10e3, 100}},
-                    FormRow{"10k\t1%\t0603\n", {10e3, 100}}),
+    testing::Values(
+        FormRow{"10k resistor", {10e3}}, FormRow{"Resistor 10k", {10e3}},
+        FormRow{"RES 10K", {10e3}}, FormRow{"10k SMD", {10e3}}, FormRow{"THT 10k", {10e3}},
+        FormRow{"smd 0603 10k", {10e3}}, FormRow{"10k 0603", {10e3}}, FormRow{"0603 10k", {10e3}},
+        FormRow{"10k 0402 1%", {10e3, 100}}, FormRow{"4700 0805", {4700}},
+        FormRow{"1k 1206 5%", {1000, 500}}, FormRow{"2512 1k", {1000}}, FormRow{"0201 1k", {1000}},
+        FormRow{"1k 1210", {1000}}, FormRow{"2010 1k", {1000}},
+        // Alone, 1210 and 2010 are values that five bands show.
+        FormRow{"1210", {1210}}, FormRow{"2010 \u00B1 1 %", {2010, 100}},
+        FormRow{"1k 0.25W 1%", {1000, 100}}, FormRow{"1k 0,25 W", {1000}},
+        FormRow{"1k 1/4 W", {1000}}, FormRow{"1k 1/4W", {1000}}, FormRow{"1k 1W", {1000}},
+        FormRow{"1k 250mW", {1000}}, FormRow{"1k 0.5 w", {1000}},
+        FormRow{"RES SMD 10K OHM 1% 1/10W 0603", {10e3, 100}},
+        FormRow{"10k, 1%, 0603", {10e3, 100}}, FormRow{"10k; 1%; 0603", {10e3, 100}},
+        FormRow{"Resistor, 10k", {10e3}}, FormRow{"10k;SMD;1%", {10e3, 100}},
+        FormRow{"10k\t1%\t0603\n", {10e3, 100}}),
     RowNumber);
 
 } // namespace

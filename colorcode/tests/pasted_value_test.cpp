@@ -346,6 +346,10 @@ INSTANTIATE_TEST_SUITE_P(
                          "\u00AB0603\u00BB es un tama\u00F1o de encapsulado, no un valor"},
         BandCountRefusal{"SMD 1206 1%", 5,
                          "\u00AB1206\u00BB es un tama\u00F1o de encapsulado, no un valor"},
+        BandCountRefusal{"2512", 5,
+                         "\u00AB2512\u00BB es un tama\u00F1o de encapsulado, no un valor"},
+        BandCountRefusal{"1210 2010", 5,
+                         "\u00AB1210\u00BB es un tama\u00F1o de encapsulado, no un valor"},
         BandCountRefusal{"0805 0603", 4,
                          "\u00AB0805\u00BB es un tama\u00F1o de encapsulado, no un valor"},
         // Two of one thing.
