@@ -48,6 +48,9 @@ TEST_P(CopyPasteRoundTrip, ShowsTheSameValueToleranceAndCoefficient) {
     std::size_t readings = 0;
     EveryReading(copied, 0, [&] {
         ++readings;
+        // What screen readers heard is another test's business, and would fill the memory here.
+        copied.announced.clear();
+        pasted.announced.clear();
         const ShownReading &original = copied.handlers.Shown();
         const std::string text = CopyText(original);
         pasted.handlers.BandCount_Click(counts.pastedInto);

@@ -249,11 +249,7 @@ private slots:
     // shortcuts work again once the menu closes.
     void theMenuGreysWhatItCannotDoNow() {
         QApplication::clipboard()->clear();
-        auto *panel = form->findChild<QWidget *>("Shape2");
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                    panel->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(panel, &menuEvent);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QMenu *menu = UserDriver::RightClickMenu(*form->findChild<QWidget *>("Shape2"));
         QVERIFY(menu);
         QStringList greyed;
         for (const QAction *action : menu->actions())
@@ -271,11 +267,7 @@ private slots:
     void thePanelsContextMenuCopies() {
         Do(FourSevenHundredAtFivePercent);
         QApplication::clipboard()->setText("before");
-        auto *tolerance = form->findChild<QLabel *>("Label8");
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                    tolerance->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(tolerance, &menuEvent);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QMenu *menu = UserDriver::RightClickMenu(*form->findChild<QWidget *>("Label8"));
         QVERIFY(menu);
         QStringList texts;
         for (const QAction *action : menu->actions())

@@ -121,6 +121,15 @@ public:
         QTest::keyClick(&form_, Qt::Key_V, Qt::ControlModifier);
     }
 
+    // The window's menu, opened with the right button on one of the window's items; none if
+    // nothing opened.
+    static QMenu *RightClickMenu(QWidget &item) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                item.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&item, &click);
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    }
+
     // "4 bandas", "5 bandas" or "6 bandas" from the window's menu, opened with Shift+F10 while a
     // button has the keyboard (in a list's field it opens the field's own menu), else with the
     // right button on the drawing, and chosen with the arrow keys and Enter.

@@ -4,7 +4,6 @@
 #include "user_driver.h"
 
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -222,11 +221,7 @@ private slots:
 
     void thePanelsMenuPastes() {
         QApplication::clipboard()->setText("1k");
-        auto *value = form->findChild<QLabel *>("Label1");
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                    value->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(value, &menuEvent);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QMenu *menu = UserDriver::RightClickMenu(*form->findChild<QWidget *>("Label1"));
         QVERIFY(menu);
         const QList<QAction *> actions = menu->actions();
         const auto paste = std::ranges::find(actions, "&Pegar valor", &QAction::text);
