@@ -42,7 +42,8 @@ def run(command, env=None, timeout=COMMAND_TIMEOUT):
     """Runs a command line as bash would from the project's root; its status and its output."""
     done = subprocess.run(["bash", "-c", command], cwd=ROOT, env=env or os.environ.copy(),
                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                          stderr=subprocess.STDOUT, text=True, timeout=timeout)
+                          stderr=subprocess.STDOUT, text=True, errors="replace",
+                          timeout=timeout)
     return done.returncode, done.stdout
 
 
@@ -59,7 +60,7 @@ class ReadmeCommands(unittest.TestCase):
         self.addCleanup(session.close)
         program = subprocess.Popen(["bash", "-c", "scripts/run"], cwd=ROOT, env=session.env,
                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                   stderr=subprocess.STDOUT, text=True)
+                                   stderr=subprocess.STDOUT, text=True, errors="replace")
         self.addCleanup(program.kill)
 
         def window_shown():
@@ -87,7 +88,7 @@ class ReadmeCommands(unittest.TestCase):
         self.assertRuns("scripts/test --quick", r"100% tests passed")
 
     def test_one_test_by_name(self):
-        self.assertRuns("ctest --test-dir build/test -R colorcode_tests",
+        self.assertRuns("ctest --test-dir build/test -R value_text_corpus_replay",
                         r"100% tests passed, 0 tests failed out of 1\b")
 
     def test_windows_suite(self):
