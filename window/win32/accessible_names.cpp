@@ -4,20 +4,19 @@
 #include "native_form.h"
 #include "wide_text.h"
 
-#include <algorithm>
 #include <string>
 
 namespace window::win32 {
 
-using namespace colorcode;
-
 namespace {
 
+// What the band shows, by the row of its list that its colour came from.
 std::string BandName(NativeForm &form, const BandControls &b) {
     return window::BandName(form.Layout(), b, form.Handlers().BandShows(b.band),
                             form.Controls().DecimalSeparator());
 }
 
+// The list's caption as the layout describes it, blanks included.
 std::string_view CaptionOf(NativeForm &form, const BandControls &b) {
     return FindControl(form.Layout(), b.caption)->text;
 }
