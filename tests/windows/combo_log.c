@@ -20,9 +20,25 @@ static void JsonString(char *out, size_t size, const char *text) {
     out[used] = '\0';
 }
 
+/* Markers handled by this thread: the key-up of each Pause, the last message a marker sends. */
+static int markers;
+
+static LRESULT CALLBACK TakeOutMarkers(int code, WPARAM removal, LPARAM lParam) {
+    MSG *message = (MSG *)lParam;
+    const BOOL pause = (message->message == WM_KEYDOWN || message->message == WM_KEYUP) &&
+                       message->wParam == VK_PAUSE;
+    if (code == HC_ACTION && pause) {
+        if (removal == PM_REMOVE && message->message == WM_KEYUP)
+            ++markers;
+        message->message = WM_NULL;
+    }
+    return CallNextHookEx(NULL, code, removal, lParam);
+}
+
 BOOL ComboLogOpen(ComboLog *log, const char *path) {
     log->file = fopen(path, "w");
     log->lastLine[0] = '\0';
+    SetWindowsHookExA(WH_GETMESSAGE, TakeOutMarkers, NULL, GetCurrentThreadId());
     return log->file != NULL;
 }
 
@@ -49,11 +65,12 @@ void ComboLogWriteIfChanged(ComboLog *log, HWND combo, int clicks, int changes) 
     snprintf(line, sizeof line,
              "{\"position\": %d, \"text\": %s, \"selection\": [%lu, %lu], \"focus\": %s, "
              "\"open\": %s, \"clicks\": %d, \"changes\": %d, \"arrow\": [%ld, %ld, %ld, %ld], "
-             "\"field\": [%ld, %ld, %ld, %ld], \"list\": [%ld, %ld, %ld], \"row_height\": %d}",
+             "\"field\": [%ld, %ld, %ld, %ld], \"list\": [%ld, %ld, %ld], \"row_height\": %d, "
+             "\"markers\": %d}",
              (int)SendMessageA(combo, CB_GETCURSEL, 0, 0), quoted, start, end,
              GetFocus() == info.hwndItem ? "true" : "false", open ? "true" : "false", clicks,
              changes, arrow.left, arrow.top, arrow.right, arrow.bottom, field.left, field.top,
-             field.right, field.bottom, list.left, list.top, list.right, rowHeight);
+             field.right, field.bottom, list.left, list.top, list.right, rowHeight, markers);
     if (strcmp(line, log->lastLine) == 0)
         return;
     strcpy(log->lastLine, line);

@@ -1,7 +1,8 @@
 /* The platform's own drop-down list, to measure ours against: one CBS_DROPDOWN combo box holding
  * the ten digit entries with the first selected, as the window starts, and a push button to take
- * the focus. Whenever what it shows changes, it appends one line to the log file named on its
- * command line (combo_log.h; its fields are read by list_differential_test.py).
+ * the focus. Whenever what it shows changes, and after each marker a driver sends, it appends one
+ * line to the log file named on its command line (combo_log.h; its fields are read by
+ * list_differential_test.py).
  *
  * Usage: combo_probe.exe LOG_FILE */
 #include "combo_log.h"

@@ -1,82 +1,54 @@
-"""Measures our drop-down list against the platform's own combo box, under Wine on Xvfb.
+"""The drop-down list against the platform's own combo box, under Wine on Xvfb.
 
-The same input sequences go to two programs, each started afresh in one Wine prefix: the
-platform's combo box (combo_probe.exe, a CBS_DROPDOWN box with the ten digit entries) and the real
-window (form_probe.exe, whose list CB1 holds the same entries). Both append a line to a log
-whenever what the list shows changes: its selected position, the text field's text and selection,
-whether the field has the keyboard, whether the list is open, and how many times Click (the
-selection changed) and Change (the field was edited) were raised. After every step of a sequence
-the two must agree: the window's lists are the platform's combo box, so a difference is a fault
-of the window.
+tests/list_answers/platform_answers.json holds, for input sequences a person may take, what the
+platform's combo box shows after each step: the selected position, the field's text, its
+selection (while the field has the keyboard), whether the field has the keyboard, whether the
+list is open, and how many times Click (an entry chosen) and Change (the field edited) were
+raised since the start. This test checks that the file stays true: the platform's combo box
+(combo_probe.exe, a CBS_DROPDOWN box with the ten digit entries) answers every step exactly so;
+and that the real window (form_probe.exe, whose list CB1 holds the same entries) answers so too.
+The Linux list is replayed against the same file by tests/list_answers/list_replay_test.cpp.
 
-Usage: list_differential_test.py BUILD_DIRECTORY [--show]
-With --show it prints both programs' states after every step instead of testing.
+Each program starts afresh for each sequence, with the keyboard on its button, and logs what its
+list shows (combo_log.h). After each step the driver presses the marker key and reads the line
+the program writes once it has handled the marker, so every step is read when it is done.
+
+Usage: list_differential_test.py BUILD_DIRECTORY [--record]
+With --record it measures the platform's combo box and writes the file anew: the sequences are
+the file's (add a sequence with its name and steps, then record), and each row keeps its note.
 """
 import json
 import os
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
-from wine_session import WineSession
+from wine_session import WineSession, wait_until
 from x_clipboard import set_clipboard
 
 BUILD = None
-SHOW = False
+RECORD = False
+ANSWERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "list_answers",
+                       "platform_answers.json")
 PROBE_TITLE = "combo probe"
 FORM_TITLE = "CALCULO DE LA RESISTENCIA DE UN CONDUCTOR"
-# The log is read once no line has come for this long: one input has then been dealt with.
-SETTLE_SECONDS = 0.4
+# Pressed after each step; the probes take it out before anything sees it (combo_log.h).
+MARKER_KEY = "Pause"
+# How long one step may take to be handled, on a machine busy with other work.
+STEP_SECONDS = 30
 
-# Each row: a name, and the steps a person takes: keys as xdotool names them, "type TEXT", "paste
-# TEXT" (Ctrl+V of TEXT put on the clipboard), "wheel down" over the text field, or a click on the
-# arrow, the text field or an entry of the open list. Every sequence starts with the focus on the
-# window's button.
-SEQUENCES = [
-    ("open by clicking the arrow, type a prefix", ["click arrow", "type am"]),
-    ("open by clicking the arrow, type, Enter", ["click arrow", "type am", "Return"]),
-    ("open with F4, type in another case", ["click field", "F4", "type VI"]),
-    ("open with Alt+Down, type what no entry begins", ["click field", "alt+Down", "type x"]),
-    ("open, type, Escape", ["click arrow", "type ro", "Escape"]),
-    ("open, arrows down and up", ["click arrow", "Down", "Down", "Up"]),
-    ("open, arrow, Enter", ["click arrow", "Down", "Down", "Return"]),
-    ("open, click an entry", ["click arrow", "click row 4"]),
-    ("click an entry, then type", ["click arrow", "click row 4", "type v"]),
-    ("arrows with the list closed, then type", ["click field", "Down", "Down", "type az"]),
-    ("arrow up at the first entry", ["click field", "Up"]),
-    ("type with the list closed", ["click field", "type a"]),
-    ("type closed, then open", ["click field", "End", "BackSpace", "BackSpace", "F4"]),
-    ("type closed, open, Enter", ["click field", "shift+Home", "type ve", "F4", "Return"]),
-    ("Backspace with the list open", ["click arrow", "type mar", "BackSpace", "BackSpace"]),
-    ("Home and End with Shift", ["click field", "Home", "shift+End", "End", "shift+Home"]),
-    ("open, type, Tab away", ["click arrow", "type gr", "Tab"]),
-    ("choose with arrows, Tab away", ["click field", "Down", "Tab"]),
-    ("open and close with the arrow", ["click arrow", "click arrow"]),
-    ("close with F4 after typing", ["click field", "F4", "type b", "F4"]),
-    ("open, arrow up at the first entry", ["click arrow", "Up"]),
-    ("open, arrow, Escape", ["click arrow", "Down", "Escape"]),
-    ("arrow down with nothing selected", ["click field", "type x", "Down"]),
-    ("open with a text no entry begins", ["click field", "type x", "F4", "Down"]),
-    ("open with an empty field", ["click field", "shift+Home", "BackSpace", "F4"]),
-    ("Enter with the list closed", ["click field", "type a", "Return"]),
-    ("click into the field of an open list", ["click arrow", "click field", "type o"]),
-    # A choice, then a paste over the chosen text.
-    ("click an entry, paste the same text", ["click arrow", "click row 2", "paste rojo "]),
-    ("click an entry, wheel, paste the entry's text",
-     ["click arrow", "click row 1", "wheel down", "paste rojo "]),
-    ("choose with arrows, paste the same text",
-     ["click field", "Down", "Down", "Down", "paste naranj"]),
-    ("click an entry, paste another entry's text", ["click arrow", "click row 2", "paste azul"]),
-    ("choose with arrows, paste the entry's text without its blank",
-     ["click field", "Down", "Down", "paste rojo"]),
-    ("click an entry, paste another entry's text over it twice",
-     ["click arrow", "click row 2", "paste azul", "shift+Home", "paste azul"]),
-    ("choose with arrows, paste, then type", ["click field", "Down", "paste rojo ", "type x"]),
-]
+# What a row records of the list.
+SHOWN = ("position", "text", "selection", "focus", "open", "clicks", "changes")
 
-COMPARED = ("position", "text", "selection", "focus", "open", "clicks", "changes")
+# Where the real window is known to answer otherwise than the platform, from the named step of a
+# sequence on: a fault of the window, not yet mended. Such a step must still differ, so that a
+# mended one is noticed and its line goes.
+KNOWN_WINDOW_FAULTS = {
+    # Its list, opened with F4 after an entry was chosen, selects the entry after it, while the
+    # field still shows the chosen one.
+    "click an entry, paste the same text, open": "F4",
+}
 
 
 class LoggedList:
@@ -87,42 +59,42 @@ class LoggedList:
         handle, self.log = tempfile.mkstemp(prefix="list-", suffix=".log")
         os.close(handle)
         windows_log = session.wine("winepath", "--windows", self.log).strip()
-        # The build's own launcher puts the Qt and compiler DLLs on Wine's path.
+        # The build's own launcher puts the compiler's DLLs on Wine's path.
         self.process = subprocess.Popen([os.path.join(BUILD, "wine-run"), exe, windows_log],
                                         env=session.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.markers = 0
         self.window = session.find_window(title, timeout=60)
         session.xdotool("windowfocus", "--sync", self.window)
-        self.start = self.state()
+        self.start = self.settled()
 
-    def lines(self):
+    def line_with_marker(self, count):
         with open(self.log, encoding="ascii") as log:
-            return [line for line in log.read().splitlines() if line.strip()]
+            for line in log:
+                if line.strip():
+                    state = json.loads(line)
+                    if state["markers"] == count:
+                        return state
+        return None
 
-    def state(self, timeout=15):
-        """What the list shows once the last input has been dealt with."""
-        deadline = time.monotonic() + timeout
-        count, since = -1, time.monotonic()
-        while time.monotonic() < deadline:
-            lines = self.lines()
-            if len(lines) != count:
-                count, since = len(lines), time.monotonic()
-            elif count > 0 and time.monotonic() - since >= SETTLE_SECONDS:
-                return json.loads(lines[-1])
-            time.sleep(0.05)
-        raise TimeoutError("the program logged nothing")
+    def settled(self):
+        """What the list shows once everything sent so far has been handled."""
+        self.session.xdotool("key", MARKER_KEY)
+        self.markers += 1
+        return wait_until(lambda: self.line_with_marker(self.markers),
+                          f"the program to handle marker {self.markers}", STEP_SECONDS)
 
-    def do(self, step):
-        now = self.state()
+    def do(self, step, now):
+        """Takes one step on the list, which showed now; returns what it shows then."""
         if step.startswith("type "):
             self.session.xdotool("type", "--delay", "40", step[len("type "):])
         elif step.startswith("paste "):
             set_clipboard(self.session.env, step[len("paste "):])
             self.session.xdotool("key", "ctrl+v")
-        elif step == "wheel down":
+        elif step in ("wheel down", "wheel up"):
             left, top, right, bottom = now["field"]
             self.session.xdotool("mousemove", "--sync", (left + right) // 2, (top + bottom) // 2,
-                                 "click", "5")
+                                 "click", "5" if step == "wheel down" else "4")
         elif step == "click arrow":
             left, top, right, bottom = now["arrow"]
             self.click((left + right) // 2, (top + bottom) // 2)
@@ -136,17 +108,20 @@ class LoggedList:
             self.click((left + right) // 2, top + row * now["row_height"] + now["row_height"] // 2)
         else:
             self.session.xdotool("key", "--delay", "40", step)
-        return self.relative(self.state())
+        return self.settled()
 
     def click(self, x, y):
         self.session.xdotool("mousemove", "--sync", x, y, "click", "1")
 
-    def relative(self, state):
-        """The state with Click and Change counted from the program's start."""
-        state = dict(state)
+    def shown(self, state):
+        """What a row records: Click and Change counted from the start, and the field's
+        selection only while it is seen, when the field has the keyboard."""
+        row = {field: state[field] for field in SHOWN}
         for count in ("clicks", "changes"):
-            state[count] -= self.start[count]
-        return state
+            row[count] -= self.start[count]
+        if not row["focus"]:
+            row["selection"] = None
+        return row
 
     def close(self):
         if self.process.poll() is None:
@@ -155,59 +130,105 @@ class LoggedList:
         os.remove(self.log)
 
 
-def run(session, exe, title, steps):
+def answers_to(session, exe, title, steps):
+    """What the program's list shows at its start and after each step."""
     program = LoggedList(session, exe, title)
     try:
-        return [program.do(step) for step in steps]
+        now, rows = program.start, []
+        for step in steps:
+            now = program.do(step, now)
+            rows.append(program.shown(now))
+        return program.shown(program.start), rows
     finally:
         program.close()
 
 
-def differences(platform, ours):
-    """The fields that differ. The field's selection is hidden while it does not have the
-    keyboard, on either, so then it is not compared."""
-    found = []
-    for field in COMPARED:
-        if field == "selection" and not (platform["focus"] and ours["focus"]):
-            continue
-        if platform[field] != ours[field]:
-            found.append(f"{field}: platform {platform[field]!r}, ours {ours[field]!r}")
-    return found
+def load_answers():
+    with open(ANSWERS, encoding="utf-8") as file:
+        return json.load(file)
 
 
-class DropDownListAgainstThePlatform(unittest.TestCase):
+def differences(expected, found):
+    return [f"{field}: the file says {expected[field]!r}, it shows {found[field]!r}"
+            for field in SHOWN if expected[field] != found[field]]
+
+
+class TheRecordedAnswersHold(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.session = WineSession()
-        cls.probe = os.path.join(BUILD, "tests", "windows", "combo_probe.exe")
-        cls.form = os.path.join(BUILD, "tests", "windows", "form_probe.exe")
+        cls.answers = load_answers()
 
     @classmethod
     def tearDownClass(cls):
         cls.session.close()
 
-    def test_every_sequence_leaves_both_lists_alike(self):
-        for name, steps in SEQUENCES:
-            with self.subTest(name):
-                platform = run(self.session, self.probe, PROBE_TITLE, steps)
-                ours = run(self.session, self.form, FORM_TITLE, steps)
-                report = []
-                for step, theirs, mine in zip(steps, platform, ours):
-                    for difference in differences(theirs, mine):
-                        report.append(f"after {step!r}: {difference}")
-                if SHOW:
-                    for step, theirs, mine in zip(steps, platform, ours):
-                        print(f"{name} / {step}\n  platform {shown(theirs)}\n  ours     {shown(mine)}")
+    def check_every_sequence(self, exe, title, known_faults):
+        for sequence in self.answers["sequences"]:
+            with self.subTest(sequence["name"]):
+                steps = [row["do"] for row in sequence["steps"]]
+                start, rows = answers_to(self.session, exe, title, steps)
+                report = [f"at the start: {difference}"
+                          for difference in differences(self.answers["start"], start)]
+                known_step = known_faults.get(sequence["name"])
+                past_known, known_report = False, []
+                for row, found in zip(sequence["steps"], rows):
+                    past_known = past_known or row["do"] == known_step
+                    (known_report if past_known else report).extend(
+                        f"after {row['do']!r}: {difference}"
+                        for difference in differences(row, found))
                 self.assertFalse(report, "\n".join(report))
+                if known_step:
+                    self.assertTrue(known_report, "a known fault is mended: its line goes")
+
+    def test_the_platform_answers_as_recorded(self):
+        self.check_every_sequence(os.path.join(BUILD, "tests", "windows", "combo_probe.exe"),
+                                  PROBE_TITLE, {})
+
+    def test_the_window_answers_as_the_platform(self):
+        self.check_every_sequence(os.path.join(BUILD, "tests", "windows", "form_probe.exe"),
+                                  FORM_TITLE, KNOWN_WINDOW_FAULTS)
 
 
-def shown(state):
-    return {field: state[field] for field in COMPARED}
+def record():
+    """Measures the platform's answers to the file's sequences and writes the file anew."""
+    answers = load_answers()
+    session = WineSession()
+    try:
+        probe = os.path.join(BUILD, "tests", "windows", "combo_probe.exe")
+        for sequence in answers["sequences"]:
+            steps = [row["do"] for row in sequence["steps"]]
+            answers["start"], rows = answers_to(session, probe, PROBE_TITLE, steps)
+            kept = [{key: old[key] for key in old if key not in SHOWN and key != "do"}
+                    for old in sequence["steps"]]
+            sequence["steps"] = [dict({"do": step}, **row, **note)
+                                 for step, row, note in zip(steps, rows, kept)]
+            print(sequence["name"], file=sys.stderr)
+    finally:
+        session.close()
+    with open(ANSWERS, "w", encoding="utf-8") as file:
+        file.write(written(answers))
+
+
+def written(answers):
+    """The file as people read it: one sequence after another, one row to a line."""
+    def one_line(value):
+        return json.dumps(value, ensure_ascii=False)
+
+    sequences = []
+    for sequence in answers["sequences"]:
+        rows = ",\n".join(f"        {one_line(row)}" for row in sequence["steps"])
+        sequences.append(f"    {{\"name\": {one_line(sequence['name'])}, \"steps\": [\n"
+                         f"{rows}\n    ]}}")
+    head = {key: value for key, value in answers.items() if key != "sequences"}
+    lines = [f"  {one_line(key)}: {one_line(value)}" for key, value in head.items()]
+    lines.append("  \"sequences\": [\n" + ",\n".join(sequences) + "\n  ]")
+    return "{\n" + ",\n".join(lines) + "\n}\n"
 
 
 if __name__ == "__main__":
     BUILD = os.path.abspath(sys.argv.pop(1))
-    if "--show" in sys.argv:
-        sys.argv.remove("--show")
-        SHOW = True
-    unittest.main(verbosity=2)
+    if "--record" in sys.argv:
+        record()
+    else:
+        unittest.main(verbosity=2)

@@ -17,6 +17,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "system"))
 from x_session import XSession  # noqa: E402
@@ -27,6 +28,20 @@ SANS_FACE = "DejaVu Sans"
 SUBSTITUTED = ["MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "Tahoma"]
 LINGER_SECONDS = 3
 BOOT_SECONDS = 600
+
+
+def wait_until(condition, what, timeout):
+    """Calls condition until it returns something true, and returns that; after timeout seconds
+    without, raises TimeoutError naming what was awaited. The checks come often enough for a test
+    and seldom enough to leave the machine to the programs under test."""
+    deadline = time.monotonic() + timeout
+    while True:
+        found = condition()
+        if found:
+            return found
+        if time.monotonic() >= deadline:
+            raise TimeoutError(f"waited {timeout} s for {what}")
+        time.sleep(0.02)
 
 
 class WineError(RuntimeError):
