@@ -143,7 +143,8 @@ struct BandCountCase {
     std::string text;
     int bandCount; // what the window shows when the text is pasted
     int first, second, third, multiplier;
-    int tolerance = -1; // none given
+    int tolerance = -1;   // none given
+    int coefficient = -1; // none given
 };
 
 void PrintTo(const BandCountCase &c, std::ostream *os) {
@@ -152,7 +153,8 @@ void PrintTo(const BandCountCase &c, std::ostream *os) {
 
 class PastedForBands : public testing::TestWithParam<BandCountCase> {};
 
-TEST_P(PastedForBands, ReadsFourBandsWhereTheyFitAndFiveWhereNeeded) {
+// Four bands where they show the value, five where its digits need them, six for a coefficient.
+TEST_P(PastedForBands, ReadsTheBandsTheTextNeeds) {
     const BandCountCase &c = GetParam();
     const PastedValue pasted = ReadPastedValue(c.text, ",", c.bandCount);
     ASSERT_TRUE(pasted.reading) << pasted.refusal;
@@ -161,6 +163,7 @@ TEST_P(PastedForBands, ReadsFourBandsWhereTheyFitAndFiveWhereNeeded) {
     EXPECT_EQ(pasted.reading->third.value_or(Four), c.third);
     EXPECT_EQ(pasted.reading->zeros, c.multiplier);
     EXPECT_EQ(pasted.reading->tolerance.value_or(-1), c.tolerance);
+    EXPECT_EQ(pasted.reading->coefficient.value_or(-1), c.coefficient);
     EXPECT_EQ(pasted.refusal, "");
 }
 
@@ -277,47 +280,23 @@ TEST(PastedValue, FiveBandRefusalsWriteTheGivenSeparator) {
               "\u00B1 0.3 % no es una tolerancia de la lista");
 }
 
-struct SixBandCase {
-    std::string text;
-    int bandCount; // what the window shows when the text is pasted
-    int first, second, third, multiplier, tolerance, coefficient;
-};
-
-void PrintTo(const SixBandCase &c, std::ostream *os) {
-    *os << '"' << c.text << "\" at " << c.bandCount << " bands";
-}
-
-class PastedWithCoefficient : public testing::TestWithParam<SixBandCase> {};
-
-TEST_P(PastedWithCoefficient, ReadsSixBandsWhateverIsShown) {
-    const SixBandCase &c = GetParam();
-    const PastedValue pasted = ReadPastedValue(c.text, ",", c.bandCount);
-    ASSERT_TRUE(pasted.reading) << pasted.refusal;
-    EXPECT_EQ(pasted.reading->first, c.first);
-    EXPECT_EQ(pasted.reading->second, c.second);
-    EXPECT_EQ(pasted.reading->third.value_or(Four), c.third);
-    EXPECT_EQ(pasted.reading->zeros, c.multiplier);
-    EXPECT_EQ(pasted.reading->tolerance.value_or(-1), c.tolerance);
-    EXPECT_EQ(pasted.reading->coefficient.value_or(-1), c.coefficient);
-}
-
 // The coefficient list runs black 250, brown 100, red 50, orange 15, yellow 25, green 20, blue
 // 10, violet 5, grey 1 ppm/K; the tolerance list black 20, brown 1, red 2, silver 10, gold 5 %.
 INSTANTIATE_TEST_SUITE_P(
-    Texts, PastedWithCoefficient,
+    WithACoefficient, PastedForBands,
     testing::Values(
         // A bill of materials' line: brown black black red brown brown.
-        SixBandCase{"10k 0603 1% 100ppm", 4, 1, 0, 0, 2, 1, 1},
-        SixBandCase{"10k 0603 1% 100ppm", 5, 1, 0, 0, 2, 1, 1},
-        SixBandCase{"10k 0603 1% 100ppm", 6, 1, 0, 0, 2, 1, 1},
+        BandCountCase{"10k 0603 1% 100ppm", 4, 1, 0, 0, 2, 1, 1},
+        BandCountCase{"10k 0603 1% 100ppm", 5, 1, 0, 0, 2, 1, 1},
+        BandCountCase{"10k 0603 1% 100ppm", 6, 1, 0, 0, 2, 1, 1},
         // What Copiar writes for six bands, pasted with four shown.
-        SixBandCase{"47000 \u03A9 \u00B1 10 % 250 ppm/K", 4, 4, 7, 0, 2, 3, 0},
-        SixBandCase{"4750 \u03A9 \u00B1 1 % 50 ppm/K", 4, 4, 7, 5, 1, 1, 2},
-        SixBandCase{"0,47 \u03A9 \u00B1 0,5 % 1 ppm/K", 5, 0, 4, 7, Silver, 5, 8},
-        SixBandCase{"4,7 k\u03A9 \u00B1 1 % 100 ppm/K", 4, 4, 7, 0, 1, 1, 1},
-        SixBandCase{"4k7 15ppm/\u00B0C", 4, 4, 7, 0, 1, -1, 3},
-        SixBandCase{"R =  0 \u03A9 \u00B1 20 % 25 ppm/K", 4, 0, 0, 0, 0, 0, 4}),
-    [](const testing::TestParamInfo<SixBandCase> &info) { return std::to_string(info.index); });
+        BandCountCase{"47000 \u03A9 \u00B1 10 % 250 ppm/K", 4, 4, 7, 0, 2, 3, 0},
+        BandCountCase{"4750 \u03A9 \u00B1 1 % 50 ppm/K", 4, 4, 7, 5, 1, 1, 2},
+        BandCountCase{"0,47 \u03A9 \u00B1 0,5 % 1 ppm/K", 5, 0, 4, 7, Silver, 5, 8},
+        BandCountCase{"4,7 k\u03A9 \u00B1 1 % 100 ppm/K", 4, 4, 7, 0, 1, 1, 1},
+        BandCountCase{"4k7 15ppm/\u00B0C", 4, 4, 7, 0, 1, -1, 3},
+        BandCountCase{"R =  0 \u03A9 \u00B1 20 % 25 ppm/K", 4, 0, 0, 0, 0, 0, 4}),
+    [](const testing::TestParamInfo<BandCountCase> &info) { return std::to_string(info.index); });
 
 // Each reason a pasted text has no reading, in the words the window shows.
 INSTANTIATE_TEST_SUITE_P(
