@@ -1,5 +1,6 @@
 #include "form_fonts.h"
 
+#include "list_entry.h"
 #include "screen_dpi.h"
 #include "wide_text.h"
 
@@ -56,7 +57,7 @@ HFONT DescribedFont(const FontDescription &description, UINT dpi) {
 } // namespace
 
 FormFonts::FormFonts(std::span<const ControlDescription> controls, UINT dpi)
-    : dialog_(DialogFont(dpi)) {
+    : dialog_(DialogFont(dpi)), entryHeight_(win32::EntryHeight(dialog_)) {
     for (const ControlDescription &control : controls)
         if (control.font && For(control) == dialog_)
             described_.emplace_back(control.font, DescribedFont(*control.font, dpi));

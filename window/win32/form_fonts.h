@@ -20,11 +20,14 @@ public:
     FormFonts &operator=(const FormFonts &) = delete;
 
     HFONT Dialog() const { return dialog_; }
+    // The row height that fits a list's entry in the dialog font, measured once.
+    int EntryHeight() const { return entryHeight_; }
     // A label's font: its described one, or the dialog font when it names none.
     HFONT For(const ControlDescription &control) const;
 
 private:
     HFONT dialog_;
+    int entryHeight_;
     std::vector<std::pair<const FontDescription *, HFONT>> described_;
 };
 

@@ -80,26 +80,13 @@ int Height(const RECT &box) {
     return box.bottom - box.top;
 }
 
-// A closed list is as high as described: the field's height is the list's less its frame, and the
-// frame is the platform's, so it is measured rather than assumed.
-void FitList(HWND list, const RECT &box, HFONT font) {
-    const int entryHeight = EntryHeight(font);
-    SendMessageW(list, CB_SETITEMHEIGHT, 0, entryHeight);
-    // A combo box's height is that of its open list; the closed one follows from its field.
-    MoveWindow(list, box.left, box.top, Width(box), Height(box) + OpenListRows * entryHeight + 2,
-               TRUE);
-    // The field's height as set and as read back need not agree (Wine's differ by 2): one height
-    // set and measured gives the frame, the second is exact.
-    const auto setField = [list](LRESULT height) {
-        SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);
-        RECT closed;
-        GetWindowRect(list, &closed);
-        return Height(closed) - height;
-    };
-    const LRESULT field = SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-    const LRESULT frame = setField(field);
-    if (frame != Height(box) - field)
-        setField(Height(box) - frame);
+// A list's window reaches down over its open list, with room for OpenListRows entries; its closed
+// field is fitted to the described box (FitList).
+RECT ControlPlace(const ControlDescription &d, UINT dpi, int entryHeight) {
+    RECT place = PixelBox(d.box, dpi);
+    if (d.kind == ControlKind::DropDownList)
+        place.bottom += OpenListRows * entryHeight + 2;
+    return place;
 }
 
 // Paints the graphic items into a bitmap first, so that no item flickers on its way up.
@@ -422,7 +409,7 @@ void NativeForm::OnPrintClient(HDC dc) {
 
 // The lists' rows fit the dialog font; the closed field is fitted to its box once the list exists.
 void NativeForm::OnMeasureItem(MEASUREITEMSTRUCT &item) const {
-    item.itemHeight = static_cast<UINT>(EntryHeight(fonts_->Dialog()));
+    item.itemHeight = static_cast<UINT>(fonts_->EntryHeight());
 }
 
 // As a dialog does: the control that had the keyboard when the window was left gets it back.
@@ -507,16 +494,44 @@ void NativeForm::BuildControls() {
 }
 
 void NativeForm::LayOutControls() {
-    for (const FormItem &item : items_) {
-        if (!item.control)
-            continue;
-        SendMessageW(item.control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Dialog()), FALSE);
-        const RECT box = PixelBox(item.description->box, dpi_);
-        if (item.description->kind == ControlKind::DropDownList)
-            FitList(item.control, box, fonts_->Dialog());
-        else
-            MoveWindow(item.control, box.left, box.top, Width(box), Height(box), TRUE);
-    }
+    listFrame_.reset(); // a new font, DPI or band count may draw another
+    for (const FormItem &item : items_)
+        if (item.control)
+            LayOut(item);
+}
+
+// The font first, a list's field next and the place last: each of them resizes a list, and with it
+// its field and its open list, windows of their own; a list moved first is resized twice more.
+void NativeForm::LayOut(const FormItem &item) {
+    const ControlDescription &d = *item.description;
+    SendMessageW(item.control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Dialog()), FALSE);
+    if (d.kind == ControlKind::DropDownList)
+        FitList(item.control, Height(PixelBox(d.box, dpi_)));
+    const RECT place = ControlPlace(d, dpi_, fonts_->EntryHeight());
+    MoveWindow(item.control, place.left, place.top, Width(place), Height(place), TRUE);
+}
+
+// A closed list is as high as described: its field is that height less the frame the platform
+// draws around it. The frame is the platform's, so it is measured rather than assumed: on the
+// first list fitted, and it is the same for the others in the same font.
+void NativeForm::FitList(HWND list, int closedHeight) {
+    const int entryHeight = fonts_->EntryHeight();
+    if (SendMessageW(list, CB_GETITEMHEIGHT, 0, 0) != entryHeight)
+        SendMessageW(list, CB_SETITEMHEIGHT, 0, entryHeight);
+    // The field's height as set and as read back need not agree (Wine's differ by 2): a height
+    // set and the list measured gives the frame.
+    const auto setField = [list](LRESULT height) {
+        SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);
+        RECT closed;
+        GetWindowRect(list, &closed);
+        return Height(closed) - height;
+    };
+    if (!listFrame_)
+        listFrame_ = setField(SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    RECT closed;
+    GetWindowRect(list, &closed);
+    if (Height(closed) != closedHeight)
+        setField(closedHeight - *listFrame_);
 }
 
 // The dialog manager's Tab follows the stacking order of the controls, top first.

@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,8 @@ private:
     void RemoveControl(HWND control);
     void BuildControls();
     void LayOutControls();
+    void LayOut(const FormItem &item);
+    void FitList(HWND list, int closedHeight);
     void StackInTabOrder();
     void PlaceFrame(POINT centre);
     void CentreOnWorkArea();
@@ -100,6 +103,7 @@ private:
     std::vector<FormItem> items_; // front to back, as the layout describes them
     UINT nextControlId_;
     std::unique_ptr<FormFonts> fonts_;
+    std::optional<LRESULT> listFrame_; // see FitList
     HBRUSH background_ = nullptr;
     HWND focus_ = nullptr; // the control that had the keyboard when the window was left
     bool quitWhenClosed_ = true;
