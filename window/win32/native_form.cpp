@@ -119,7 +119,7 @@ NativeForm::NativeForm(HINSTANCE instance) : instance_(instance), nextControlId_
     fonts_ = std::make_unique<FormFonts>(Form1Controls, dpi_);
     background_ = CreateSolidBrush(Form1Window.background);
     BuildControls();
-    handlers_.Form_Initialize();
+    FillListsQuietly();
     aids_ = std::make_unique<ReadingAids>(*this);
     CentreOnWorkArea();
 }
@@ -532,6 +532,20 @@ void NativeForm::FitList(HWND list, int closedHeight) {
     GetWindowRect(list, &closed);
     if (Height(closed) != closedHeight)
         setField(closedHeight - *listFrame_);
+}
+
+// Form_Initialize fills the lists with their redrawing off: else every entry added invalidates the
+// rest of its open list, a request to the window system each. Nothing is shown yet, so nothing a
+// person sees changes.
+void NativeForm::FillListsQuietly() {
+    const auto setRedraw = [this](BOOL redraw) {
+        for (const FormItem &item : items_)
+            if (item.control && item.description->kind == ControlKind::DropDownList)
+                SendMessageW(item.control, WM_SETREDRAW, redraw, 0);
+    };
+    setRedraw(FALSE);
+    handlers_.Form_Initialize();
+    setRedraw(TRUE);
 }
 
 // The dialog manager's Tab follows the stacking order of the controls, top first.

@@ -90,6 +90,7 @@ private:
     void LayOut(const FormItem &item);
     void FitList(HWND list, int closedHeight);
     void StackInTabOrder();
+    void FillListsQuietly();
     void PlaceFrame(POINT centre);
     void CentreOnWorkArea();
     const FormItem *Find(std::string_view name) const;
