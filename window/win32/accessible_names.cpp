@@ -22,11 +22,12 @@ std::string_view CaptionOf(NativeForm &form, const BandControls &b) {
 }
 
 // A static text, as a dialog's label is, of no size: it shows nothing of itself. (Wine paints a
-// child window through an empty window region, so a region cannot hide one of full size.)
-HWND NameWindow(HWND form, std::string_view name) {
+// child window through an empty window region, so a region cannot hide one of full size.) It is
+// made at its item's corner: a window moved after it is made is one more request to the system.
+HWND NameWindow(HWND form, std::string_view name, const RECT &item) {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form, GWLP_HINSTANCE));
-    return CreateWindowExW(0, L"STATIC", Wide(name).c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0,
-                           0, 0, 0, form, nullptr, instance, nullptr);
+    return CreateWindowExW(0, L"STATIC", Wide(name).c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX,
+                           item.left, item.top, 0, 0, form, nullptr, instance, nullptr);
 }
 
 void Restack(HWND window, HWND after) {
@@ -53,13 +54,15 @@ void AccessibleNames::Rebuild() {
         // The proxies name a combo box by the static text just before it in the z-order.
         const HWND list = form_.ControlWindow(b.list);
         const HWND before = GetWindow(list, GW_HWNDPREV);
-        captions_.push_back({NameWindow(form_.Window(), CaptionOf(form_, b)), b.caption});
+        captions_.push_back(
+            {NameWindow(form_.Window(), CaptionOf(form_, b), form_.ItemRect(b.caption)),
+             b.caption});
         Restack(captions_.back().window, before ? before : HWND_TOP);
         // The bands last, where no list takes one for its label.
-        bands_.push_back({NameWindow(form_.Window(), BandName(form_, b)), b.band});
+        bands_.push_back(
+            {NameWindow(form_.Window(), BandName(form_, b), form_.ItemRect(b.band)), b.band});
         Restack(bands_.back().window, HWND_BOTTOM);
     }
-    Place();
 }
 
 void AccessibleNames::Place() {

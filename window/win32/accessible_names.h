@@ -19,7 +19,7 @@ public:
     explicit AccessibleNames(NativeForm &form);
 
     // After the window took another band count's layout: the names of the lists and bands it
-    // shows now, each list's just before it in the stacking order.
+    // shows now, each at its item's corner and each list's just before it in the stacking order.
     void Rebuild();
     // After the layout moved (a new DPI): each name goes to the corner of the item it names.
     void Place();
