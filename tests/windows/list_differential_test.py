@@ -44,13 +44,7 @@ SHOWN = ("position", "text", "selection", "focus", "open", "clicks", "changes")
 # Where the real window is known to answer otherwise than the platform, from the named step of a
 # sequence on: a fault of the window, not yet mended. Such a step must still differ, so that a
 # mended one is noticed and its line goes.
-KNOWN_WINDOW_FAULTS = {
-    # Its list, opened with F4 after an entry was chosen with the mouse, selects the entry after
-    # the chosen one, while the field still shows the chosen one (after a choice with the keys it
-    # does not).
-    "click an entry, open with F4": "F4",
-    "click an entry, paste the same text, open": "F4",
-}
+KNOWN_WINDOW_FAULTS = {}
 
 
 class LoggedList:
