@@ -10,20 +10,19 @@ using namespace colorcode;
 
 namespace {
 
-// The fewest bands whose lists hold this many significant digits.
-int FewestBandsFor(int significantDigits) {
+// The fewest bands whose lists show what the reading holds.
+int FewestBandsFor(const BandReading &reading) {
     int bandCount = 4;
-    while (BandListsFor(bandCount)->significantDigits < significantDigits)
-        ++bandCount;
-    return bandCount;
+    for (;; ++bandCount) {
+        const BandLists lists = *BandListsFor(bandCount);
+        if ((!reading.third || lists.significantDigits >= 3) &&
+            (!reading.coefficient || !lists.coefficient.empty()))
+            return bandCount;
+    }
 }
 
 int BandCountFor(const BandReading &reading, int shown) {
-    if (reading.coefficient)
-        return 6;
-    if (reading.third)
-        return std::max(shown, FewestBandsFor(3));
-    return shown;
+    return reading.third ? std::max(shown, FewestBandsFor(reading)) : shown;
 }
 
 } // namespace
@@ -33,14 +32,8 @@ PastedBands ReadPastedBands(std::string_view text, std::string_view decimalSepar
     PastedValue pasted = ReadPastedValue(text, decimalSeparator, shownBandCount);
     if (!pasted.reading)
         return {shownBandCount, std::nullopt, pasted.refusal};
-    const int bandCount = BandCountFor(*pasted.reading, shownBandCount);
-    // Read again for the lists that show it: a coefficient pasted into four bands is shown with
-    // the three digits of six.
-    if (bandCount != shownBandCount)
-        pasted = ReadPastedValue(text, decimalSeparator, bandCount);
-    if (!pasted.reading)
-        return {shownBandCount, std::nullopt, pasted.refusal};
-    return {bandCount, pasted.reading, {}};
+    // The reader already gives a reading that needs more bands than are shown for those bands.
+    return {BandCountFor(*pasted.reading, shownBandCount), pasted.reading, {}};
 }
 
 std::optional<ListPosition> PastedPosition(BandRole role, const BandReading &reading) {
