@@ -58,10 +58,10 @@ void AccessibleNames::Rebuild() {
             {NameWindow(form_.Window(), CaptionOf(form_, b), form_.ItemRect(b.caption)),
              b.caption});
         Restack(captions_.back().window, before ? before : HWND_TOP);
-        // The bands last, where no list takes one for its label.
+        // The bands beneath every control, where no list takes one for its label: a window is made
+        // beneath its siblings.
         bands_.push_back(
             {NameWindow(form_.Window(), BandName(form_, b), form_.ItemRect(b.band)), b.band});
-        Restack(bands_.back().window, HWND_BOTTOM);
     }
 }
 

@@ -484,12 +484,17 @@ void NativeForm::RemoveControl(HWND control) {
         SetFocus(focus_);
 }
 
+// The controls are made in Tab order: a window made later lies beneath those made before, and the
+// dialog manager's Tab follows that order, so none has to be restacked.
 void NativeForm::BuildControls() {
     items_.reserve(layout_->controls.size());
     for (const ControlDescription &d : layout_->controls)
-        items_.push_back(MakeItem(d));
-    LayOutControls();
-    StackInTabOrder();
+        items_.push_back({.description = &d, .text = Wide(d.text), .color = d.color});
+    for (std::string_view name : layout_->tabOrder) {
+        FormItem &item = *Find(name);
+        item.control = CreateControl(*item.description, nextControlId_++, window_, instance_);
+        LayOut(item);
+    }
     focus_ = ControlWindow(layout_->tabOrder.front());
 }
 
