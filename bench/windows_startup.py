@@ -4,9 +4,12 @@ resistor-code.exe against two references:
 - the plain window, a Win32 window of the same client size with one combo box, one button and
   the body filled at the same place (bench/windows/plain_window.c), the platform's floor;
 - the same plain window under the program's manifest, which adds what the current common
-  controls (comctl32 version 6) and per-monitor DPI awareness cost.
+  controls (comctl32 version 6) and per-monitor DPI awareness cost;
+- that window with the program's four lists and two buttons at their places: what the platform's
+  controls of the program's window cost, without the program's own work.
 
-Usage: windows_startup.py RESISTOR_CODE_EXE PLAIN_WINDOW_EXE PLAIN_WINDOW_MANIFEST_EXE [RUNS]
+Usage: windows_startup.py RESISTOR_CODE_EXE PLAIN_WINDOW_EXE PLAIN_WINDOW_MANIFEST_EXE
+                          PROGRAMS_CONTROLS_EXE [RUNS]
 All run in turn in one fresh Wine prefix on one private Xvfb: warm-up runs first, then the
 counted runs interleaved, so that all meet the same machine and the same warm Wine server.
 """
@@ -98,8 +101,9 @@ def print_ratios(name, ours, reference):
 
 def main():
     programs = {"resistor-code": sys.argv[1], "plain window": sys.argv[2],
-                "plain window, manifest": sys.argv[3]}
-    runs = int(sys.argv[4]) if len(sys.argv) > 4 else 15
+                "plain window, manifest": sys.argv[3],
+                "its controls, manifest": sys.argv[4]}
+    runs = int(sys.argv[5]) if len(sys.argv) > 5 else 15
     session = WineSession()
     try:
         session.x.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
@@ -126,6 +130,7 @@ def main():
     print("ratio of resistor-code to")
     print_ratios("  plain window", ours, results["plain window"])
     print_ratios("  plain window, manifest", ours, results["plain window, manifest"])
+    print_ratios("  its controls, manifest", ours, results["its controls, manifest"])
 
 
 if __name__ == "__main__":
