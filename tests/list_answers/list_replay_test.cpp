@@ -6,6 +6,7 @@
 // the list must show what the platform showed, or, on a row that says so, what the window's
 // described behaviour shows instead.
 #include "drop_down_list.h"
+#include "user_driver.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -108,19 +109,6 @@ class ListReplayTest : public QObject {
 
     const QJsonObject answers = Answers();
 
-    // Where the platform sends keys: the open list's popup, else the widget with the keyboard.
-    static QWidget *KeyTarget() {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            return popup->focusWidget() ? popup->focusWidget() : popup;
-        return QApplication::focusWidget();
-    }
-
-    static void Type(const QString &text) {
-        for (const QChar character : text)
-            QTest::sendKeyEvent(QTest::Click, KeyTarget(), Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
-    }
-
     static bool IsOpen(DropDownList &list) { return list.view()->isVisible(); }
 
     // The wheel goes where the pointer is, over the text field; while a list is open, its popup
@@ -149,23 +137,12 @@ class ListReplayTest : public QObject {
         QTest::mouseClick(popup, Qt::LeftButton, {}, popup->mapFromGlobal(widget.mapToGlobal(at)));
     }
 
-    static void ClickRow(DropDownList &list, int row) {
-        QVERIFY(QTest::qWaitForWindowExposed(list.view()->window()));
-        // A freshly opened list takes no release for a double-click interval, so that the click
-        // which opened it chooses nothing; a person's second click comes later than that.
-        QTest::qWait(QApplication::doubleClickInterval() + 1);
-        QAbstractItemView *view = list.view();
-        const QPoint entry = view->visualRect(view->model()->index(row, 0)).center();
-        QTest::mouseMove(view->viewport(), entry);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry);
-    }
-
     static void Do(DropDownList &list, const QString &step) {
         if (step.startsWith("type "))
-            return Type(step.mid(5));
+            return UserDriver::Type(step.mid(5));
         if (step.startsWith("paste ")) {
             QApplication::clipboard()->setText(step.mid(6));
-            return QTest::keyClick(KeyTarget(), Qt::Key_V, Qt::ControlModifier);
+            return QTest::keyClick(UserDriver::KeyTarget(), Qt::Key_V, Qt::ControlModifier);
         }
         if (step == "wheel down" || step == "wheel up")
             return Wheel(list, step == "wheel down");
@@ -177,10 +154,10 @@ class ListReplayTest : public QObject {
             return Click(field, QPoint(field.width() - 4, field.height() / 2));
         }
         if (step.startsWith("click row "))
-            return ClickRow(list, step.section(' ', 2).toInt());
+            return UserDriver::ClickEntry(list, step.section(' ', 2).toInt());
         const auto key = Keys().find(step);
         QVERIFY2(key != Keys().end(), qPrintable("no such step: " + step));
-        QTest::keyClick(KeyTarget(), key->second.first, key->second.second);
+        QTest::keyClick(UserDriver::KeyTarget(), key->second.first, key->second.second);
     }
 
     // What the list shows, as a row of the file records it.

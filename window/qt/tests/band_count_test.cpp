@@ -5,21 +5,20 @@
 #include "drop_down_list.h"
 #include "form1.h"
 #include "form_layouts.h"
+#include "list_text_field.h"
 #include "qt_color.h"
 #include "reading_aids.h"
+#include "result_signs.h"
+#include "settled_grab.h"
 #include "swatch_delegate.h"
 #include "test_main.h"
 #include "user_driver.h"
+#include "window_test.h"
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QStyleOptionComboBox>
-
-#include <memory>
 
 #ifndef BAND_COUNT_TEST_SCALE
 #define BAND_COUNT_TEST_SCALE "1"
@@ -29,31 +28,14 @@ using namespace window;
 
 namespace {
 
-const QString Ohm(QChar(0x03A9));
-const QString PlusMinus(QChar(0x00B1));
-
 QRect PixelRect(TwipRect box) {
     return QRect(Pixels(box.left), Pixels(box.top), Pixels(box.width), Pixels(box.height));
 }
 
 } // namespace
 
-class BandCountTest : public QObject {
+class BandCountTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<Form1> form;
-
-    template <typename T = QWidget> T *Control(const QString &name) const {
-        return form->findChild<T *>(name, Qt::FindDirectChildrenOnly);
-    }
-
-    QString Text(const char *label) const { return Control<QLabel>(label)->text(); }
-
-    void Do(const QStringList &steps) const {
-        const UserDriver user(*form);
-        for (const QString &step : steps)
-            user.Do(step);
-    }
 
     // The menu a person opens with Shift+F10 while OK has the keyboard.
     QMenu *OpenMenuWithKeys() const {
@@ -64,48 +46,14 @@ class BandCountTest : public QObject {
 
     // Chooses a band count from the menu opened with the right button on the body.
     void ChooseBands(int bandCount) const {
-        QWidget *body = Control("Label7");
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(4, 4),
-                                body->mapToGlobal(QPoint(4, 4)));
-        QApplication::sendEvent(body, &click);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        const QString text = QStringLiteral("&%1 bandas").arg(bandCount);
-        for (QAction *action : menu->actions())
-            if (action->text() == text)
-                menu->setActiveAction(action);
-        QTest::keyClick(menu, Qt::Key_Return);
-        MenuClosed();
-    }
-
-    // A desktop gives the window back the keyboard when its menu closes; the headless platform
-    // leaves that to the window.
-    void MenuClosed() const {
-        QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    // The window as it rests once hover transitions are over.
-    static QImage SettledGrab(QWidget &window) {
-        QImage shown = window.grab().toImage();
-        for (int tries = 0; tries < 20; ++tries) {
-            QTest::qWait(100);
-            QImage again = window.grab().toImage();
-            if (again == shown)
-                break;
-            shown = std::move(again);
-        }
-        return shown;
+        UserDriver(*form).ChooseBandCountIn(UserDriver::RightClickMenu(*Control("Label7")),
+                                            bandCount);
     }
 
 private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
-        form = std::make_unique<Form1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        ShowWindow();
     }
 
     void cleanup() {
@@ -126,7 +74,7 @@ private slots:
                     checked << action->text();
             }
             menu->close();
-            MenuClosed();
+            UserDriver(*form).MenuClosed();
             // Each entry with its access key.
             QCOMPARE(texts, (QStringList{"&Copiar", "&Pegar valor", "", "&4 bandas", "&5 bandas",
                                          "&6 bandas"}));
@@ -230,11 +178,7 @@ private slots:
         ChooseBands(6);
         for (const char *name : {"CB3", "CB4", "CB5", "CB6"}) {
             auto *list = Control<DropDownList>(name);
-            QStyleOptionComboBox option;
-            option.initFrom(list);
-            option.editable = true;
-            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                              QStyle::SC_ComboBoxEditField, list);
+            const QRect field = TextField(*list);
             for (int row = 0; row < list->count(); ++row)
                 QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(row)) <=
                              field.width(),

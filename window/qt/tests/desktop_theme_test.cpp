@@ -1,7 +1,9 @@
 #include "form1.h"
+#include "list_text_field.h"
 #include "readable_ink.h"
 #include "swatch_delegate.h"
 #include "test_main.h"
+#include "window_test.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -9,11 +11,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStringListModel>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTest>
-
-#include <memory>
 
 using namespace window;
 
@@ -66,20 +64,8 @@ double StrongestContrast(const QImage &picture, QRect area, QColor fill) {
 Q_DECLARE_METATYPE(QPalette)
 
 // The window on other desktops: dark and high-contrast palettes, larger dialog fonts.
-class DesktopThemeTest : public QObject {
+class DesktopThemeTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<Form1> form;
-
-    QWidget *Control(const QString &name) const {
-        return form->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
-    }
-
-    void Show() {
-        form = std::make_unique<Form1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
 
 private slots:
     void cleanup() {
@@ -97,7 +83,7 @@ private slots:
     void everyTextAndLineStandsApartFromItsFill() {
         QFETCH(QPalette, desktop);
         QApplication::setPalette(desktop);
-        Show();
+        ShowWindow();
         QTest::mouseClick(qobject_cast<QPushButton *>(Control("OK")), Qt::LeftButton);
         const QImage picture = form->grab().toImage();
         const QColor face = desktop.color(QPalette::Button);
@@ -122,7 +108,7 @@ private slots:
         desktop.setColor(QPalette::WindowText, QColor(0, 0, 128));
         desktop.setColor(QPalette::ButtonText, QColor(0, 0, 128));
         QApplication::setPalette(desktop);
-        Show();
+        ShowWindow();
         QTest::mouseClick(qobject_cast<QPushButton *>(Control("OK")), Qt::LeftButton);
         for (const char *item : {"Label13", "Label1", "Label8", "Label9"})
             QCOMPARE(Control(item)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
@@ -159,7 +145,7 @@ private slots:
         QFont desktop = QApplication::font();
         desktop.setPointSizeF(points);
         QApplication::setFont(desktop);
-        Show();
+        ShowWindow();
         for (const char *caption : {"Label9", "Label10", "Label11", "Label12"}) {
             auto *label = qobject_cast<QLabel *>(Control(caption));
             QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
@@ -172,11 +158,7 @@ private slots:
                      name);
         }
         auto *list = qobject_cast<QComboBox *>(Control("CB1"));
-        QStyleOptionComboBox option;
-        option.initFrom(list);
-        option.editable = true;
-        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                          QStyle::SC_ComboBoxEditField, list);
+        const QRect field = TextField(*list);
         for (int row = 0; row < list->count(); ++row)
             QVERIFY2(QFontMetrics(list->font()).horizontalAdvance(list->itemText(row)) <=
                          field.width(),

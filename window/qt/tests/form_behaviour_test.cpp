@@ -1,44 +1,25 @@
 #include "form1.h"
+#include "four_band_lists.h"
 #include "test_main.h"
 #include "user_driver.h"
+#include "window_test.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
-
 using namespace window;
 
-namespace {
-
-const QStringList Lists{"CB1", "CB2", "CB3", "CB4"};
-const QStringList Bands{"Label3", "Label4", "Label5", "Label6"};
-
-using Positions = QList<int>;
-
-} // namespace
-
-class FormBehaviourTest : public QObject {
+class FormBehaviourTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<Form1> form;
-
-    template <typename T = QWidget> T *Control(const QString &name) {
-        return form->findChild<T *>(name, Qt::FindDirectChildrenOnly);
-    }
 
     QString BandColor(const QString &band) {
         return Control(band)->palette().color(QPalette::Window).name();
     }
 
 private slots:
-    void init() {
-        form = std::make_unique<Form1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { ShowWindow(); }
 
     void cleanup() { form.reset(); }
 

@@ -1,7 +1,9 @@
 #include "drop_down_list.h"
 #include "form_builder.h"
+#include "list_text_field.h"
 #include "qt_color.h"
 #include "test_main.h"
+#include "window_controls.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -10,8 +12,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTest>
 
 using namespace window;
@@ -50,10 +50,6 @@ class FormLayoutTest : public QObject {
 
     QWidget form;
     QImage picture;
-
-    template <typename T = QWidget> T *Control(const char *name) {
-        return form.findChild<T *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-    }
 
     QColor WindowText() const { return form.palette().color(QPalette::WindowText); }
 
@@ -103,7 +99,7 @@ private slots:
     void everyControlHasItsPlace() {
         QFETCH(Expect, kind);
         QFETCH(QRect, place);
-        QWidget *control = Control(QTest::currentDataTag());
+        QWidget *control = Control(form, QTest::currentDataTag());
         QVERIFY(control);
         QCOMPARE(control->geometry(), place);
         switch (kind) {
@@ -138,8 +134,8 @@ private slots:
     }
 
     void buttonsHaveTheirCaptions() {
-        QCOMPARE(Control<QPushButton>("OK")->text(), "OK");
-        QCOMPARE(Control<QPushButton>("Esc")->text(), "SALIR  ");
+        QCOMPARE(Control<QPushButton>(form, "OK")->text(), "OK");
+        QCOMPARE(Control<QPushButton>(form, "Esc")->text(), "SALIR  ");
     }
 
     void labelsHaveTheirTextColourAndFont_data() {
@@ -182,7 +178,7 @@ private slots:
         QFETCH(QColor, background);
         QFETCH(Qt::Alignment, align);
         QFETCH(QFont, font);
-        auto *label = Control<QLabel>(QTest::currentDataTag());
+        auto *label = Control<QLabel>(form, QTest::currentDataTag());
         QCOMPARE(label->text(), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(label->alignment(), align);
@@ -211,14 +207,14 @@ private slots:
     }
 
     void resizingMovesNothing() {
-        const QRect before = Control("Esc")->geometry();
+        const QRect before = Control(form, "Esc")->geometry();
         form.resize(800, 400);
-        QCOMPARE(Control("Esc")->geometry(), before);
+        QCOMPARE(Control(form, "Esc")->geometry(), before);
         form.resize(610, 269);
     }
 
     void tabVisitsTheControlsInOrderStartingAtOK() {
-        QCOMPARE(QApplication::focusWidget(), Control("OK"));
+        QCOMPARE(QApplication::focusWidget(), Control(form, "OK"));
         QStringList visited;
         for (int i = 0; i < 7; ++i) {
             visited << QApplication::focusWidget()->objectName();
@@ -229,7 +225,7 @@ private slots:
 
     void listsAndButtonsLieAboveEveryGraphicItem() {
         const QObjectList children = form.children();
-        auto stackIndex = [&](const char *name) { return children.indexOf(Control(name)); };
+        auto stackIndex = [&](const char *name) { return children.indexOf(Control(form, name)); };
         for (const char *control : {"CB1", "CB2", "CB3", "CB4", "OK", "Esc"})
             for (const char *item : {"Label13", "Shape1", "Line6", "Label1"})
                 QVERIFY2(stackIndex(control) > stackIndex(item), control);
@@ -250,7 +246,7 @@ private slots:
     void theEarlierLabelIsInFrontWhereTheyOverlap() {
         QFETCH(QString, behind);
         QFETCH(int, lastColumnOfBehind);
-        QWidget *label = Control(behind.toLatin1());
+        QWidget *label = Control(form, behind);
         const QPalette original = label->palette();
         SetBackground(*label, Qt::red);
         const QImage shown = form.grab().toImage();
@@ -316,12 +312,12 @@ private slots:
     }
 
     void theLongestResultShowsWhole() {
-        auto *value = Control<QLabel>("Label1");
+        auto *value = Control<QLabel>(form, "Label1");
         const QString longest = "R =  99000000000";
         const QFontMetrics metrics(value->font());
         QVERIFY(metrics.horizontalAdvance(longest) <= value->width());
         QVERIFY(metrics.height() <= value->height());
-        QVERIFY(QFontMetrics(Control("Label2")->font()).inFont(QChar(0x03A9)));
+        QVERIFY(QFontMetrics(Control(form, "Label2")->font()).inFont(QChar(0x03A9)));
     }
 
     // Whatever face the desktop's dialog font is, every text shows whole inside its box.
@@ -348,7 +344,7 @@ private slots:
     void everyTextFitsItsBox() {
         QFETCH(QString, control);
         QFETCH(QString, text);
-        QWidget *item = Control(control.toLatin1());
+        QWidget *item = Control(form, control);
         const QFontMetrics metrics(item->font());
         QVERIFY2(metrics.horizontalAdvance(text) <= item->width(),
                  qPrintable(QStringLiteral("%1 px wide in a box of %2 px, drawn in %3")
@@ -367,12 +363,8 @@ private slots:
 
     void everyEntryFitsItsListField() {
         QFETCH(QString, entry);
-        auto *list = Control<DropDownList>("CB1");
-        QStyleOptionComboBox option;
-        option.initFrom(list);
-        option.editable = true;
-        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                          QStyle::SC_ComboBoxEditField, list);
+        auto *list = Control<DropDownList>(form, "CB1");
+        const QRect field = TextField(*list);
         QVERIFY2(QFontMetrics(list->font()).horizontalAdvance(entry) <= field.width(),
                  qPrintable(QStringLiteral("%1 px wide in a field of %2 px")
                                 .arg(QFontMetrics(list->font()).horizontalAdvance(entry))
@@ -395,10 +387,9 @@ private slots:
     void labelsAreReadByScreenReaders() {
         QFETCH(QString, caption);
         QFETCH(QString, list);
-        auto *label = Control<QLabel>(caption.toLatin1());
+        auto *label = Control<QLabel>(form, caption);
         QAccessibleInterface *captionView = QAccessible::queryAccessibleInterface(label);
-        QAccessibleInterface *listView =
-            QAccessible::queryAccessibleInterface(Control(list.toLatin1()));
+        QAccessibleInterface *listView = QAccessible::queryAccessibleInterface(Control(form, list));
         QCOMPARE(captionView->text(QAccessible::Name), label->text());
         const auto labels = listView->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
@@ -406,7 +397,7 @@ private slots:
     }
 
     void theOhmSignIsReadAsOmega() {
-        QAccessibleInterface *sign = QAccessible::queryAccessibleInterface(Control("Label2"));
+        QAccessibleInterface *sign = QAccessible::queryAccessibleInterface(Control(form, "Label2"));
         QCOMPARE(sign->text(QAccessible::Name), QString(QChar(0x03A9)));
     }
 };

@@ -1,10 +1,14 @@
 #include "color_bands.h"
 #include "form1.h"
+#include "four_band_lists.h"
 #include "qt_color.h"
 #include "reading_aids.h"
+#include "result_signs.h"
+#include "settled_grab.h"
 #include "swatch_delegate.h"
 #include "test_main.h"
 #include "user_driver.h"
+#include "window_test.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -14,14 +18,9 @@
 #include <QTest>
 #include <QToolTip>
 
-#include <memory>
-
 using namespace window;
 
 namespace {
-
-const QString Ohm(QChar(0x03A9));
-const QString PlusMinus(QChar(0x00B1));
 
 const QStringList FourSevenHundredAtFivePercent{"CB1 mouse 4", "CB2 mouse 7", "CB3 mouse 2",
                                                 "CB4 mouse 4", "OK"};
@@ -47,41 +46,13 @@ private:
 
 } // namespace
 
-class ReadingAidsTest : public QObject {
+class ReadingAidsTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<Form1> form;
-
-    std::unique_ptr<Form1> Shown(ReadingAids aids) {
-        auto shown = std::make_unique<Form1>(aids);
-        shown->show();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(shown.get())); }();
-        return shown;
-    }
-
-    // The window as it rests once hover transitions (which a desktop style animates) are over.
-    static QImage SettledGrab(QWidget &window) {
-        QImage shown = window.grab().toImage();
-        for (int tries = 0; tries < 20; ++tries) {
-            QTest::qWait(100);
-            QImage again = window.grab().toImage();
-            if (again == shown)
-                break;
-            shown = std::move(again);
-        }
-        return shown;
-    }
-
-    void Do(const QStringList &steps) {
-        const UserDriver user(*form);
-        for (const QString &step : steps)
-            user.Do(step);
-    }
 
 private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
-        form = Shown(ReadingAids::On);
+        ShowWindow(ReadingAids::On);
     }
 
     void cleanup() {
@@ -100,10 +71,10 @@ private slots:
     void theWindowLooksExactlyAsWithoutThem() {
         QFETCH(QStringList, steps);
         // One window at a time, so that each is the active one while it is used.
-        form = Shown(ReadingAids::Off);
+        ShowWindow(ReadingAids::Off);
         Do(steps);
         const QImage without = SettledGrab(*form);
-        form = Shown(ReadingAids::On);
+        ShowWindow(ReadingAids::On);
         Do(steps);
         const QImage with = SettledGrab(*form);
         for (int y = 0; y < with.height(); ++y)
@@ -167,7 +138,7 @@ private slots:
     void okThatChangesThePanelShowsItsResultAsANotification() {
         QFETCH(QStringList, steps);
         QFETCH(QStringList, heard);
-        auto *announcement = form->findChild<QWidget *>("Announcement");
+        auto *announcement = Control("Announcement");
         QVERIFY(announcement);
         QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(announcement);
         QCOMPARE(spoken->role(), QAccessible::Notification);
@@ -175,7 +146,7 @@ private slots:
         NotificationRecorder recorder(*announcement, shown);
         Do(steps);
         QCOMPARE(shown, heard);
-        QCOMPARE(QApplication::focusWidget(), form->findChild<QWidget *>("OK"));
+        QCOMPARE(QApplication::focusWidget(), Control("OK"));
     }
 
     void theResultPanelDescribesWhatItShows_data() {
@@ -232,7 +203,7 @@ private slots:
         QCOMPARE(ShownResult(*form), copied);
 
         // The tooltip a person gets by resting the pointer on the panel.
-        auto *value = form->findChild<QLabel *>("Label1");
+        auto *value = Control<QLabel>("Label1");
         QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), value->mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(value, &help);
         QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tooltip);
@@ -240,7 +211,7 @@ private slots:
 
         // Ctrl+C, wherever the focus is in the window.
         QApplication::clipboard()->setText("before");
-        form->findChild<QWidget *>("OK")->setFocus();
+        Control("OK")->setFocus();
         QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), copied.isEmpty() ? "before" : copied);
     }
@@ -249,7 +220,7 @@ private slots:
     // shortcuts work again once the menu closes.
     void theMenuGreysWhatItCannotDoNow() {
         QApplication::clipboard()->clear();
-        QMenu *menu = UserDriver::RightClickMenu(*form->findChild<QWidget *>("Shape2"));
+        QMenu *menu = UserDriver::RightClickMenu(*Control("Shape2"));
         QVERIFY(menu);
         QStringList greyed;
         for (const QAction *action : menu->actions())
@@ -259,15 +230,15 @@ private slots:
         QCOMPARE(greyed, (QStringList{"&Copiar", "&Pegar valor"}));
         QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
         QApplication::clipboard()->setText("4K7");
-        form->findChild<QWidget *>("OK")->setFocus();
+        Control("OK")->setFocus();
         QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form->findChild<QLabel *>("Label1")->text(), "R =  4700");
+        QCOMPARE(Control<QLabel>("Label1")->text(), "R =  4700");
     }
 
     void thePanelsContextMenuCopies() {
         Do(FourSevenHundredAtFivePercent);
         QApplication::clipboard()->setText("before");
-        QMenu *menu = UserDriver::RightClickMenu(*form->findChild<QWidget *>("Label8"));
+        QMenu *menu = UserDriver::RightClickMenu(*Control("Label8"));
         QVERIFY(menu);
         QStringList texts;
         for (const QAction *action : menu->actions())
@@ -282,8 +253,7 @@ private slots:
     // The drawing and the window's background offer the same menu; a list keeps its own.
     void theDrawingAndTheBackgroundOfferTheWindowsMenuAndAListItsOwn() {
         for (const char *item : {"Label7", "Label5", "Line2", "Shape1", "Label12", "Form1"}) {
-            QWidget *target =
-                item == QString("Form1") ? form.get() : form->findChild<QWidget *>(item);
+            QWidget *target = item == QString("Form1") ? form.get() : Control(item);
             const QPoint at = item == QString("Form1") ? QPoint(3, 3) : QPoint(1, 1);
             QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
             QApplication::sendEvent(target, &menuEvent);
@@ -292,8 +262,7 @@ private slots:
             QCOMPARE(menu->actions().size(), 6);
             menu->close();
         }
-        const QPoint onList =
-            form->findChild<QWidget *>("CB1")->geometry().topLeft() + QPoint(3, 3);
+        const QPoint onList = Control("CB1")->geometry().topLeft() + QPoint(3, 3);
         QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, onList, form->mapToGlobal(onList));
         QApplication::sendEvent(form.get(), &menuEvent);
         QVERIFY(!QApplication::activePopupWidget());
@@ -320,10 +289,8 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QStringList, names);
         Do(steps);
-        const QStringList bands{"Label3", "Label4", "Label5", "Label6"};
         for (int i = 0; i < 4; ++i) {
-            QAccessibleInterface *band =
-                QAccessible::queryAccessibleInterface(form->findChild<QWidget *>(bands[i]));
+            QAccessibleInterface *band = QAccessible::queryAccessibleInterface(Control(Bands[i]));
             QCOMPARE(band->text(QAccessible::Name), names[i]);
             QVERIFY(!band->text(QAccessible::Description).isEmpty());
         }

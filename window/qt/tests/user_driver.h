@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drop_down_list.h"
+#include "window_controls.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -19,9 +20,7 @@ class UserDriver {
 public:
     explicit UserDriver(QWidget &form) : form_(form) {}
 
-    DropDownList &List(const QString &name) const {
-        return *form_.findChild<DropDownList *>(name, Qt::FindDirectChildrenOnly);
-    }
+    DropDownList &List(const QString &name) const { return *Control<DropDownList>(form_, name); }
 
     // Where the platform sends keys: the open popup's list, else the focused control.
     static QWidget *KeyTarget() {
@@ -73,6 +72,12 @@ public:
 
     void ChooseWithMouse(DropDownList &list, int row) const {
         Open(list);
+        ClickEntry(list, row);
+    }
+
+    // Clicks an entry of the open list as a person's second click comes: once the list shows, and
+    // later than a double-click interval after the click that opened it.
+    static void ClickEntry(DropDownList &list, int row) {
         // On a desktop platform the popup shows a moment later; the click must find it there.
         QVERIFY(QTest::qWaitForWindowExposed(list.view()->window()));
         // A freshly opened list ignores a release for a double-click interval, so that the
@@ -132,17 +137,18 @@ public:
 
     // "4 bandas", "5 bandas" or "6 bandas" from the window's menu, opened with Shift+F10 while a
     // button has the keyboard (in a list's field it opens the field's own menu), else with the
-    // right button on the drawing, and chosen with the arrow keys and Enter.
+    // right button on the drawing.
     void ChooseBandCount(int bandCount) const {
         if (qobject_cast<QPushButton *>(QApplication::focusWidget())) {
             Key(Qt::Key_F10, Qt::ShiftModifier);
-        } else {
-            QWidget *body = form_.findChild<QWidget *>("Label7", Qt::FindDirectChildrenOnly);
-            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(4, 4),
-                                    body->mapToGlobal(QPoint(4, 4)));
-            QApplication::sendEvent(body, &click);
+            return ChooseBandCountIn(qobject_cast<QMenu *>(QApplication::activePopupWidget()),
+                                     bandCount);
         }
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ChooseBandCountIn(RightClickMenu(*Control(form_, "Label7")), bandCount);
+    }
+
+    // The band count chosen in the window's open menu with the arrow keys and Enter.
+    void ChooseBandCountIn(QMenu *menu, int bandCount) const {
         QVERIFY(menu);
         const QString text = QStringLiteral("&%1 bandas").arg(bandCount);
         for (qsizetype i = 0; i < menu->actions().size(); ++i) {
@@ -152,8 +158,12 @@ public:
         }
         QCOMPARE(menu->activeAction() ? menu->activeAction()->text() : QString(), text);
         QTest::keyClick(menu, Qt::Key_Return);
-        // A desktop gives the window back the keyboard when its menu closes; the headless
-        // platform leaves that to the window.
+        MenuClosed();
+    }
+
+    // A desktop gives the window back the keyboard when its menu closes; the headless platform
+    // leaves that to the window.
+    void MenuClosed() const {
         QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         form_.activateWindow();

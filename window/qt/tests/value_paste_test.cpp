@@ -1,7 +1,10 @@
 #include "drop_down_list.h"
 #include "form1.h"
+#include "four_band_lists.h"
+#include "result_signs.h"
 #include "test_main.h"
 #include "user_driver.h"
+#include "window_test.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -11,44 +14,26 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <memory>
 
 using namespace window;
 
-namespace {
-
-const QString Ohm(QChar(0x03A9));
-const QString PlusMinus(QChar(0x00B1));
-const QStringList Lists{"CB1", "CB2", "CB3", "CB4"};
-using Positions = QList<int>;
-
-} // namespace
-
-class ValuePasteTest : public QObject {
+class ValuePasteTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<Form1> form;
-
-    QString Text(const char *label) { return form->findChild<QLabel *>(label)->text(); }
 
     Positions ListPositions() {
         Positions positions;
         for (const QString &name : Lists)
-            positions << form->findChild<DropDownList *>(name)->ListIndex();
+            positions << Control<DropDownList>(name)->ListIndex();
         return positions;
     }
 
     void PressCtrl(Qt::Key key) {
-        form->findChild<QWidget *>("OK")->setFocus();
+        Control("OK")->setFocus();
         QTest::keyClick(form.get(), key, Qt::ControlModifier);
     }
 
 private slots:
-    void init() {
-        form = std::make_unique<Form1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { ShowWindow(); }
 
     void cleanup() {
         QToolTip::hideText();
@@ -114,11 +99,9 @@ private slots:
     void eachBandRepaintsAsAChoiceWould() {
         QApplication::clipboard()->setText("2M2 " + PlusMinus + " 1 %");
         PressCtrl(Qt::Key_V);
-        const QStringList bands{"Label3", "Label4", "Label5", "Label6"};
         const QStringList colours{"#ff0000", "#ff0000", "#00ff00", "#800000"};
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(form->findChild<QWidget *>(bands[i])->palette().color(QPalette::Window).name(),
-                     colours[i]);
+            QCOMPARE(Control(Bands[i])->palette().color(QPalette::Window).name(), colours[i]);
     }
 
     // The keyboard stays on OK; a field without it shows no selection, as the platform's.
@@ -126,17 +109,14 @@ private slots:
         QApplication::clipboard()->setText("4K7");
         PressCtrl(Qt::Key_V);
         for (const QString &name : Lists)
-            QCOMPARE(form->findChild<DropDownList *>(name)->lineEdit()->selectedText(), "");
+            QCOMPARE(Control<DropDownList>(name)->lineEdit()->selectedText(), "");
     }
 
     void pastingWhatCtrlCCopiedGivesTheSameReading() {
-        const UserDriver user(*form);
-        for (const char *step : {"CB1 mouse 6", "CB2 mouse 8", "CB3 mouse 5", "CB4 mouse 2", "OK"})
-            user.Do(step);
+        Do({"CB1 mouse 6", "CB2 mouse 8", "CB3 mouse 5", "CB4 mouse 2", "OK"});
         PressCtrl(Qt::Key_C);
         const QString copied = QApplication::clipboard()->text();
-        for (const char *step : {"CB1 mouse 1", "CB2 mouse 1", "CB3 mouse 1", "CB4 mouse 1", "OK"})
-            user.Do(step);
+        Do({"CB1 mouse 1", "CB2 mouse 1", "CB3 mouse 1", "CB4 mouse 1", "OK"});
         PressCtrl(Qt::Key_V);
         QCOMPARE(ListPositions(), (Positions{6, 8, 5, 2}));
         PressCtrl(Qt::Key_C);
@@ -148,20 +128,15 @@ private slots:
     void sixBandsCopiedArePastedBackAsSixIntoFour() {
         const UserDriver user(*form);
         user.ChooseBandCount(6);
-        for (const char *step : {"CB1 mouse 4", "CB2 mouse 7", "CB5 mouse 5", "CB3 mouse 1",
-                                 "CB4 mouse 1", "CB6 mouse 2", "OK"})
-            user.Do(step);
+        Do({"CB1 mouse 4", "CB2 mouse 7", "CB5 mouse 5", "CB3 mouse 1", "CB4 mouse 1",
+            "CB6 mouse 2", "OK"});
         const QStringList lists{"CB1", "CB2", "CB5", "CB3", "CB4", "CB6"};
         const QStringList bands{"Label3", "Label4", "Label15", "Label5", "Label6", "Label17"};
         const auto shown = [&] {
             QStringList seen;
             for (qsizetype i = 0; i < lists.size(); ++i)
-                seen << QString::number(form->findChild<DropDownList *>(lists[i])->ListIndex()) +
-                            " " +
-                            form->findChild<QWidget *>(bands[i])
-                                ->palette()
-                                .color(QPalette::Window)
-                                .name();
+                seen << QString::number(Control<DropDownList>(lists[i])->ListIndex()) + " " +
+                            Control(bands[i])->palette().color(QPalette::Window).name();
             return seen << Text("Label1") << Text("Label8") << Text("Label18");
         };
         const QStringList before = shown();
@@ -172,9 +147,9 @@ private slots:
                  "4750 " + Ohm + " " + PlusMinus + " 1 % 50 ppm/K");
 
         user.ChooseBandCount(4);
-        QVERIFY(!form->findChild<QWidget *>("CB6"));
+        QVERIFY(!Control("CB6"));
         PressCtrl(Qt::Key_V);
-        QVERIFY(form->findChild<QWidget *>("CB6"));
+        QVERIFY(Control("CB6"));
         QCOMPARE(shown(), before);
     }
 
@@ -198,7 +173,7 @@ private slots:
         PressCtrl(Qt::Key_V);
         QList<int> shown;
         for (const char *list : {"CB1", "CB2", "CB5", "CB3", "CB4", "CB6"}) {
-            auto *control = form->findChild<DropDownList *>(list);
+            auto *control = Control<DropDownList>(list);
             QVERIFY2(control, list);
             shown << control->ListIndex();
         }
@@ -206,8 +181,7 @@ private slots:
         QCOMPARE(Text("Label1"), result);
         QCOMPARE(Text("Label8"), PlusMinus + " 1 %");
         QCOMPARE(Text("Label18"), "100 ppm/K");
-        QCOMPARE(form->findChild<QWidget *>("Label17")->palette().color(QPalette::Window).name(),
-                 "#800000");
+        QCOMPARE(Control("Label17")->palette().color(QPalette::Window).name(), "#800000");
     }
 
     void inAListsFieldCtrlVPastesText() {
@@ -215,13 +189,13 @@ private slots:
         QApplication::clipboard()->setText("4K7");
         user.PasteInto(user.List("CB2"), "4K7");
         QCOMPARE(ListPositions(), (Positions{0, -1, 0, 3}));
-        QCOMPARE(form->findChild<DropDownList *>("CB2")->currentText(), "negr4K7");
+        QCOMPARE(Control<DropDownList>("CB2")->currentText(), "negr4K7");
         QCOMPARE(Text("Label1"), "");
     }
 
     void thePanelsMenuPastes() {
         QApplication::clipboard()->setText("1k");
-        QMenu *menu = UserDriver::RightClickMenu(*form->findChild<QWidget *>("Label1"));
+        QMenu *menu = UserDriver::RightClickMenu(*Control("Label1"));
         QVERIFY(menu);
         const QList<QAction *> actions = menu->actions();
         const auto paste = std::ranges::find(actions, "&Pegar valor", &QAction::text);
