@@ -35,11 +35,47 @@ private:
     QWidget &window_;
 };
 
-void LetItPaint() {
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(5);
+// Whether the program has handled all it was asked to, painting included. Qt asks a window to
+// repaint with a posted event of low priority, so a marker posted after that request with the
+// same priority arrives after it. What was handled before the marker may have asked for more:
+// rounds go on until one in which nothing but the marker arrived.
+class HandledAll : public QObject {
+public:
+    HandledAll() {
+        QApplication::instance()->installEventFilter(this);
+        PostMarker();
     }
+
+    bool operator()() {
+        if (!markerArrived_)
+            return false;
+        if (!busy_)
+            return true;
+        PostMarker();
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *) override {
+        busy_ = busy_ || receiver != this;
+        return false;
+    }
+
+    void customEvent(QEvent *) override { markerArrived_ = true; }
+
+private:
+    void PostMarker() {
+        markerArrived_ = busy_ = false;
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+    }
+
+    bool markerArrived_ = false;
+    bool busy_ = false;
+};
+
+void LetItPaint() {
+    HandledAll handled;
+    QVERIFY(QTest::qWaitFor([&handled] { return handled(); }));
 }
 
 } // namespace
