@@ -9,13 +9,15 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
-from x_session import XSession
+from x_session import XSession, wait_until
 
 PROGRAM = None
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The result panel's value, left of the ohm sign, in the window's client area.
+RESULT_VALUE = (24, 184, 320, 41)
+WHITE = (255, 255, 255)
 
 
 class MemcheckTest(unittest.TestCase):
@@ -40,8 +42,11 @@ class MemcheckTest(unittest.TestCase):
                         "Tab", "Down",                          # CB4
                         "Tab", "space",                         # OK with CB3 unselected
                         "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "Down",
-                        "Tab", "Tab", "Tab", "space")           # OK again
-        time.sleep(1)
+                        "Tab", "Tab", "Tab", "Tab", "space")    # OK again
+        # The second OK reads 23 ohms at 5 %: the result panel, white until then, shows text once
+        # the program has handled every key.
+        wait_until(lambda: session.colours(window, *RESULT_VALUE) != {WHITE},
+                   "the reading in the result panel", 120)
         session.close_from_frame(window)
         status = program.wait(timeout=120)
         with open(log.name, encoding="utf-8", errors="replace") as f:

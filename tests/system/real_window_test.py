@@ -8,8 +8,6 @@ import sys
 import time
 import unittest
 
-from Xlib import X
-
 from x_session import XSession
 
 PROGRAM = None
@@ -232,11 +230,8 @@ class DarkDesktopTest(ProgramInX):
     DESKTOP = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
 
     def strongest_contrast(self, left, top, width, height, fill):
-        image = self.session.x.create_resource_object("window", self.window).get_image(
-            left, top, width, height, X.ZPixmap, 0xFFFFFFFF)
-        data = image.data
-        pixels = {(data[i + 2], data[i + 1], data[i]) for i in range(0, len(data), 4)}
-        return max(contrast(pixel, fill) for pixel in pixels)
+        return max(contrast(pixel, fill)
+                   for pixel in self.session.colours(self.window, left, top, width, height))
 
     def test_the_result_panel_and_the_title_read_on_their_white_panels(self):
         self.wait_for_pixel(188, 120, (224, 224, 224))

@@ -92,6 +92,12 @@ class XSession:
         blue, green, red = image.data[0], image.data[1], image.data[2]
         return red, green, blue
 
+    def colours(self, window, left, top, width, height):
+        """The colours a person sees in a box of the window's client area, as a set of (r, g, b)."""
+        data = self.x.create_resource_object("window", window).get_image(
+            left, top, width, height, X.ZPixmap, 0xFFFFFFFF).data
+        return {(data[i + 2], data[i + 1], data[i]) for i in range(0, len(data), 4)}
+
     def wait_for_pixel(self, window, x, y, colour, timeout=10):
         """Waits until (x, y) of the window shows the colour; returns the colour last seen."""
         deadline = time.monotonic() + timeout
