@@ -73,35 +73,6 @@ public:
     QPushButton button{"OK"};
 };
 
-// Where DropDownList is known to differ from the recorded platform, not by the window's
-// description but by a fault not yet mended or an open question, from the named step on. Each is
-// expected to fail; once it passes, the test fails, so that its line here goes.
-struct KnownDifference {
-    QString step;
-    const char *why;
-};
-
-const char *const EnterChoosesAgain =
-    "Enter on an open list chooses its highlighted entry again, raising Click (after typing, "
-    "replacing the typed text with the entry's); the platform's list only closes";
-const char *const WheelChooses =
-    "the wheel over the closed list's field chooses the next entry, as QComboBox does; under Wine "
-    "the combo box's field keeps the wheel and nothing changes";
-
-const std::map<QString, KnownDifference> &KnownDifferences() {
-    static const std::map<QString, KnownDifference> known{
-        {"open by clicking the arrow, type, Enter", {"Return", EnterChoosesAgain}},
-        {"open, arrow, Enter", {"Return", EnterChoosesAgain}},
-        {"type closed, open, Enter", {"Return", EnterChoosesAgain}},
-        {"click an entry, wheel, paste the entry's text", {"wheel down", WheelChooses}},
-        {"wheel over the field with the keyboard on it", {"wheel down", WheelChooses}},
-        {"wheel over the field with the keyboard elsewhere", {"wheel down", WheelChooses}},
-        {"wheel after typing what no entry begins", {"wheel down", WheelChooses}},
-        {"wheel, then type", {"wheel down", WheelChooses}},
-    };
-    return known;
-}
-
 } // namespace
 
 class ListReplayTest : public QObject {
@@ -227,9 +198,7 @@ private slots:
             Differences(Expected(answers["start"].toObject()), Shown(list, clicks, changes));
         QVERIFY2(atStart.isEmpty(), qPrintable("at the start: " + atStart));
 
-        const auto known = KnownDifferences().find(QTest::currentDataTag());
-        bool pastKnown = false;
-        QStringList report, knownReport;
+        QStringList report;
         for (const QJsonValue &row : steps) {
             const QString step = row["do"].toString();
             Do(list, step);
@@ -237,19 +206,12 @@ private slots:
                 return;
             const QString differences =
                 Differences(Expected(row.toObject()), Shown(list, clicks, changes));
-            pastKnown =
-                pastKnown || (known != KnownDifferences().end() && known->second.step == step);
             if (!differences.isEmpty())
-                (pastKnown ? knownReport : report)
-                    << QStringLiteral("after '%1': %2").arg(step, differences);
+                report << QStringLiteral("after '%1': %2").arg(step, differences);
         }
         if (IsOpen(list))
             list.hidePopup();
         QVERIFY2(report.isEmpty(), qPrintable("\n" + report.join('\n')));
-        if (known != KnownDifferences().end()) {
-            QEXPECT_FAIL("", known->second.why, Continue);
-            QVERIFY2(knownReport.isEmpty(), qPrintable("\n" + knownReport.join('\n')));
-        }
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace window {
 
@@ -35,7 +36,7 @@ DropDownList::DropDownList(QWidget *parent) : QComboBox(parent) {
     disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
 
     connect(lineEdit(), &QLineEdit::textEdited, this, &DropDownList::onTextEdited);
-    // A choice with the mouse, the wheel or Enter; QComboBox has already shown the entry's text.
+    // A choice with the mouse; QComboBox has already shown the entry's text.
     // Like the platform's list, a field without the keyboard shows no selection.
     connect(this, &QComboBox::activated, this, [this] {
         if (hasFocus())
@@ -183,6 +184,12 @@ void DropDownList::keyPressEvent(QKeyEvent *event) {
     step(currentIndex(), event->key() == Qt::Key_Down ? 1 : -1);
 }
 
+// The wheel over the closed list chooses nothing and goes on to the window beneath, as with the
+// platform's list; over the open list it reaches the list's popup, which scrolls.
+void DropDownList::wheelEvent(QWheelEvent *event) {
+    event->ignore();
+}
+
 void DropDownList::onTextEdited(const QString &text) {
     const int position = positionAfterEdit(text);
     selectKeepingText(position);
@@ -228,8 +235,23 @@ int DropDownList::firstEntryBeginningWith(const QString &text) const {
     return -1;
 }
 
+namespace {
+
+bool IsEnter(const QKeyEvent &key) {
+    return key.key() == Qt::Key_Enter || key.key() == Qt::Key_Return;
+}
+
+} // namespace
+
 // QComboBox filters its text field's events too; asking for view() there would make the popup.
 bool DropDownList::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QAbstractItemView *>(watched) &&
+        IsEnter(*static_cast<QKeyEvent *>(event))) {
+        // The popup chooses its highlighted entry as soon as Enter is announced; claimed here,
+        // Enter arrives as a key press, which only closes the list.
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && qobject_cast<QAbstractItemView *>(watched))
         return handlePopupKey(static_cast<QKeyEvent *>(event));
     if (event->type() == QEvent::MouseButtonPress && watched == view()->window())
@@ -263,9 +285,8 @@ bool DropDownList::handlePopupKey(QKeyEvent *key) {
         return true;
     case Qt::Key_Enter:
     case Qt::Key_Return:
-        // Enter chooses the highlighted entry; with none, it closes the list and chooses nothing.
-        if (view()->currentIndex().isValid())
-            return false;
+        // The entry the open list highlights is already the chosen one, and typed text stays as
+        // typed: Enter only closes the list. QComboBox would choose the entry again.
         hidePopup();
         return true;
     case Qt::Key_Escape:

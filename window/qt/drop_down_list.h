@@ -19,11 +19,13 @@ namespace window {
 // - typing with the list open edits the field and selects the first entry that begins with the
 //   text, ignoring case;
 // - the arrow keys choose an entry, open or closed, and every step raises Click, even at an end;
+// - Enter on the open list only closes it, choosing nothing again and keeping typed text;
+// - the wheel chooses nothing: it passes on to the window beneath;
 // - opening the list selects the first entry that begins with the text, if any, and shows it;
 // - a chosen entry's text is shown wholly selected, so that typing replaces it;
 // - typed text is never completed, inserted, or turned into a selection by Enter or focus-out;
-// - screen readers hear an entry chosen with the keys as the field's new text, and nothing of the
-//   selection that a choice or the keyboard's arrival makes (toldAsNewText).
+// - screen readers hear an entry chosen with the keys or the mouse as the field's new text, and
+//   nothing of the selection that a choice or the keyboard's arrival makes (toldAsNewText).
 class DropDownList : public QComboBox {
     Q_OBJECT
 public:
@@ -48,6 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
