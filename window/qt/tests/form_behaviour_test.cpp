@@ -114,10 +114,10 @@ private slots:
             << QStringList{"CB2 open", "CB2 down 2", "Enter", "OK"} << Positions{0, 2, 0, 3}
             << QStringList{"negr", "rojo ", "negr", "plata "}
             << QStringList{black, red, black, silver} << "R =  2" << plusMinus + " 10 %";
-        QTest::newRow("the wheel chooses")
-            << QStringList{"CB3 wheel down", "CB3 wheel down"} << Positions{0, 0, 2, 3}
-            << QStringList{"negr", "negr", "rojo ", "plata "}
-            << QStringList{black, black, red, silver} << ""
+        QTest::newRow("the wheel chooses nothing, with the keyboard on the list or elsewhere")
+            << QStringList{"CB3 wheel down", "CB2 mouse 1", "CB2 wheel down", "CB2 wheel down"}
+            << Positions{0, 1, 0, 3} << QStringList{"negr", "marron", "negr", "plata "}
+            << QStringList{black, brown, black, silver} << ""
             << "";
         QTest::newRow("a choice made from code paints its band")
             << QStringList{"CB1 code 6"} << Positions{6, 0, 0, 3}
@@ -172,10 +172,10 @@ private slots:
             << QStringList{"am", "negr", "negr", "plata "}
             << QStringList{black, black, black, silver} << "40"
             << "";
-        QTest::newRow("opening, typing and Enter take the entry")
+        QTest::newRow("opening, typing and Enter keep the typed text, choosing nothing")
             << QStringList{"CB1 open", "CB1 type am", "Enter"} << Positions{4, 0, 0, 3}
-            << QStringList{"amari", "negr", "negr", "plata "}
-            << QStringList{yellow, black, black, silver} << "40"
+            << QStringList{"am", "negr", "negr", "plata "}
+            << QStringList{black, black, black, silver} << "40"
             << "";
         QTest::newRow("opening takes the first entry the typed text begins, choosing nothing")
             << QStringList{"CB2 retype VE", "CB2 open"} << Positions{0, 5, 0, 3}
@@ -204,10 +204,10 @@ private slots:
             << QStringList{"negr", "negr", "negr", "rojo "} << QStringList{black, black, black, red}
             << ""
             << "";
-        QTest::newRow("pasting a wheel's choice's own text keeps the entry and previews it")
-            << QStringList{"CB3 mouse 1", "CB3 wheel down", "CB3 paste rojo "}
-            << Positions{0, 0, 2, 3} << QStringList{"negr", "negr", "rojo ", "plata "}
-            << QStringList{black, black, red, silver} << "0"
+        QTest::newRow("pasting a mouse choice's own text after the wheel keeps it and previews it")
+            << QStringList{"CB1 mouse 4", "CB1 wheel down", "CB1 paste amari"}
+            << Positions{4, 0, 0, 3} << QStringList{"amari", "negr", "negr", "plata "}
+            << QStringList{yellow, black, black, silver} << "40"
             << "";
         QTest::newRow("pasting an arrow's choice's own text keeps the entry and previews it")
             << QStringList{"CB1 down 3", "CB1 paste naranj"} << Positions{3, 0, 0, 3}

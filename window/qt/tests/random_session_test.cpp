@@ -137,7 +137,7 @@ private:
     }
 
     Action WhileOpen(const WindowModel &model, int list) {
-        switch (Pick(10)) {
+        switch (Pick(11)) {
         case 0:
             return {Action::Mouse, list, Pick(Count(model, list))};
         case 1:
@@ -155,6 +155,8 @@ private:
             return {Action::Enter};
         case 8:
             return {Action::Tab};
+        case 9:
+            return {Action::Wheel, list, Pick(2) ? 1 : -1};
         default:
             return {Action::Escape};
         }
@@ -257,7 +259,7 @@ void ApplyToModel(WindowModel &model, const Action &a) {
     case Action::Arrow:
         return model.Arrow(a.list, a.number);
     case Action::Wheel:
-        return model.Wheel(a.list, a.number);
+        return model.Wheel();
     case Action::Type:
     case Action::Retype:
         return model.Type(a.list, a.text, a.kind == Action::Retype);
@@ -404,8 +406,9 @@ bool Possible(const Action &a, const WindowModel &model) {
     const int open = model.OpenList();
     const bool onOpenList =
         a.list == open &&
-        (a.kind == Action::Mouse || a.kind == Action::Arrow || a.kind == Action::Type ||
-         a.kind == Action::Retype || a.kind == Action::Backspace || a.kind == Action::Paste);
+        (a.kind == Action::Mouse || a.kind == Action::Arrow || a.kind == Action::Wheel ||
+         a.kind == Action::Type || a.kind == Action::Retype || a.kind == Action::Backspace ||
+         a.kind == Action::Paste);
     return model.Shown(a.list) &&
            (a.kind != Action::Mouse || a.number < int(model.Lists()[a.list].table.size())) &&
            (open < 0 || a.kind == Action::Enter || a.kind == Action::Escape ||

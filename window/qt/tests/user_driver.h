@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace window {
 
@@ -98,11 +99,21 @@ public:
             Key(key);
     }
 
-    void Wheel(DropDownList &list, bool down) const {
-        const QPoint at(list.width() / 2, list.height() / 2);
-        QWheelEvent wheel(at, list.mapToGlobal(at), {}, QPoint(0, down ? -120 : 120), Qt::NoButton,
-                          {}, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&list, &wheel);
+    // The wheel goes where the pointer is, over the list's text field; while a list is open, its
+    // popup takes every wheel event. A widget that ignores the wheel passes it to its parent, as
+    // Qt does with the wheel of a mouse (not with an event sent from code), up to the window.
+    static void Wheel(DropDownList &list, bool down) {
+        QWidget *popup = QApplication::activePopupWidget();
+        const QPoint global = list.lineEdit()->mapToGlobal(list.lineEdit()->rect().center());
+        for (QWidget *target = popup ? popup : list.lineEdit(); target;
+             target = target->parentWidget()) {
+            QWheelEvent wheel(target->mapFromGlobal(global), global, {},
+                              QPoint(0, down ? -120 : 120), Qt::NoButton, {}, Qt::NoScrollPhase,
+                              false);
+            QApplication::sendEvent(target, &wheel);
+            if (wheel.isAccepted() || target->isWindow())
+                return;
+        }
     }
 
     // Types where the field's cursor is (over a selected text), or over all of it.

@@ -169,13 +169,6 @@ void WindowModel::Arrow(int list, int step) {
         l.highlight = to;
 }
 
-// With the list closed, the wheel moves one entry, and not past either end.
-void WindowModel::Wheel(int list, int step) {
-    const int to = lists_[list].position + step;
-    if (to >= 0 && to < Count(lists_[list]) && to != lists_[list].position)
-        Select(list, to);
-}
-
 // Control characters type nothing; letters, marks, format characters such as the right-to-left
 // mark, private-use characters and whole surrogate pairs type themselves.
 bool WindowModel::TypingInserts(const QString &keyText) {
@@ -270,15 +263,10 @@ std::vector<int> WindowModel::Digits() const {
     return digits;
 }
 
-// Enter chooses the highlighted entry of the open list, or just closes a list with none.
+// Enter only closes an open list, choosing nothing again: the highlighted entry is already the
+// selected one, and typed text stays as typed. With every list closed it does nothing.
 void WindowModel::Enter() {
-    const int list = OpenList();
-    if (list < 0)
-        return;
-    if (lists_[list].highlight < 0)
-        lists_[list].open = false;
-    else
-        ChooseWithMouse(list, lists_[list].highlight);
+    Escape();
 }
 
 void WindowModel::Escape() {

@@ -57,7 +57,8 @@ public:
     void ChooseWithMouse(int list, int row);
     void Open(int list);
     void Arrow(int list, int step);
-    void Wheel(int list, int step);
+    // The wheel over a list, open or closed, chooses nothing, and the window stays as it was.
+    void Wheel() const {}
     void Type(int list, const QString &text, bool replacing);
     void Paste(int list, const QString &text);
     void Backspace(int list, int times);
