@@ -31,6 +31,8 @@ DropDownList::DropDownList(QWidget *parent) : QComboBox(parent) {
     setLineEdit(field);
     field->setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
+    // QComboBox takes the keyboard when the wheel turns over it; the platform's list does not.
+    setFocusPolicy(Qt::StrongFocus);
     // QComboBox selects an entry matching the typed text on Enter and on focus-out; typed text
     // must never choose an entry, and nothing here listens to editingFinished.
     disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
@@ -57,6 +59,7 @@ void DropDownList::showPopup() {
     // The list's popup is made on first use, not at start-up; it reaches this filter before its
     // own.
     view()->installEventFilter(this);
+    view()->viewport()->installEventFilter(this);
     view()->window()->installEventFilter(this);
     if (popupDelegate_ && itemDelegate() != popupDelegate_)
         setItemDelegate(popupDelegate_);
@@ -154,17 +157,36 @@ void AsNewText(QAccessibleEvent *event) {
     }
 }
 
+// Nothing of the field's text is told: screen readers read it afresh when the keyboard returns.
+void TextUntold(QAccessibleEvent *event) {
+    switch (event->type()) {
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+        return;
+    default:
+        return TellPlatform(*event);
+    }
+}
+
+// Makes the change with what it tells screen readers passed through the handler.
+void ToldThrough(QAccessible::UpdateHandler handler, const std::function<void()> &change) {
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(handler);
+    if (previous != AsNewText && previous != TextUntold)
+        platformUpdates = previous;
+    change();
+    QAccessible::installUpdateHandler(previous);
+}
+
 } // namespace
 
 // A choice's text is selected only so that typing replaces it, and a field the keyboard reaches
 // or leaves selects or unselects its text as a matter of course; a screen reader says the entry,
 // or the control with its entry, and nothing of the selection.
 void DropDownList::toldAsNewText(const std::function<void()> &change) {
-    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(AsNewText);
-    if (previous != AsNewText)
-        platformUpdates = previous;
-    change();
-    QAccessible::installUpdateHandler(previous);
+    ToldThrough(AsNewText, change);
 }
 
 void DropDownList::focusInEvent(QFocusEvent *event) {
@@ -252,11 +274,23 @@ bool DropDownList::eventFilter(QObject *watched, QEvent *event) {
         event->accept();
         return true;
     }
+    if (event->type() == QEvent::MouseButtonRelease && watched == view()->viewport())
+        return chooseWithMouse(watched, event);
     if (event->type() == QEvent::KeyPress && qobject_cast<QAbstractItemView *>(watched))
         return handlePopupKey(static_cast<QKeyEvent *>(event));
     if (event->type() == QEvent::MouseButtonPress && watched == view()->window())
         keepFieldOnClosingClick(*view()->window(), static_cast<QMouseEvent *>(event));
     return QComboBox::eventFilter(watched, event);
+}
+
+// The popup's own filter chooses the entry the button is released over: it closes the list, so
+// the keyboard returns to the field, and then shows the entry's text. Screen readers say the
+// field with its text as the keyboard returns; told of the new text as well, they would say the
+// entry twice, and take it for a selection that the next choice deletes.
+bool DropDownList::chooseWithMouse(QObject *viewport, QEvent *release) {
+    bool chosen = false;
+    ToldThrough(TextUntold, [&] { chosen = view()->window()->eventFilter(viewport, release); });
+    return chosen;
 }
 
 // A click into the text field closes the open list and does no more: the field keeps its

@@ -20,7 +20,7 @@ namespace window {
 //   text, ignoring case;
 // - the arrow keys choose an entry, open or closed, and every step raises Click, even at an end;
 // - Enter on the open list only closes it, choosing nothing again and keeping typed text;
-// - the wheel chooses nothing: it passes on to the window beneath;
+// - the wheel chooses nothing and takes no keyboard: it passes on to the window beneath;
 // - opening the list selects the first entry that begins with the text, if any, and shows it;
 // - a chosen entry's text is shown wholly selected, so that typing replaces it;
 // - typed text is never completed, inserted, or turned into a selection by Enter or focus-out;
@@ -57,6 +57,7 @@ private:
     void onTextEdited(const QString &text);
     int positionAfterEdit(const QString &text) const;
     bool handlePopupKey(QKeyEvent *key);
+    bool chooseWithMouse(QObject *viewport, QEvent *release);
     void keepFieldOnClosingClick(QWidget &popup, QMouseEvent *click);
     void stepInPopup(int rows);
     void step(int from, int rows);
