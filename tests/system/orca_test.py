@@ -101,8 +101,10 @@ MOUSE = [
     ("wheel down over CB2", []),
     # The arrow key steps on from the entry chosen with the mouse.
     ("Down", ["verd"]),
+    # Over another list the wheel neither takes the keyboard nor chooses there.
     ("wheel up over CB3", []),
     ("wheel down over CB3", []),
+    ("Down", ["azul"]),
     ("Tab", ["No.  de ceros editable combo box", "negr"]),
     ("click CB3 arrow", ["List with 10 items"]),
     ("click CB3 entry 2", ["No.  de ceros editable combo box", "rojo"]),
