@@ -38,7 +38,8 @@ DropDownList::DropDownList(QWidget *parent) : QComboBox(parent) {
     disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
 
     connect(lineEdit(), &QLineEdit::textEdited, this, &DropDownList::onTextEdited);
-    // A choice with the mouse; QComboBox has already shown the entry's text.
+    // A choice QComboBox makes itself, the mouse's among them; it has already shown the entry's
+    // text.
     // Like the platform's list, a field without the keyboard shows no selection.
     connect(this, &QComboBox::activated, this, [this] {
         if (hasFocus())
@@ -269,8 +270,8 @@ bool IsEnter(const QKeyEvent &key) {
 bool DropDownList::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::ShortcutOverride && qobject_cast<QAbstractItemView *>(watched) &&
         IsEnter(*static_cast<QKeyEvent *>(event))) {
-        // The popup chooses its highlighted entry as soon as Enter is announced; claimed here,
-        // Enter arrives as a key press, which only closes the list.
+        // The popup chooses its highlighted entry on Enter's shortcut override, before the key
+        // press; claimed here, Enter arrives as a key press, which only closes the list.
         event->accept();
         return true;
     }
@@ -286,7 +287,8 @@ bool DropDownList::eventFilter(QObject *watched, QEvent *event) {
 // The popup's own filter chooses the entry the button is released over: it closes the list, so
 // the keyboard returns to the field, and then shows the entry's text. Screen readers say the
 // field with its text as the keyboard returns; told of the new text as well, they would say the
-// entry twice, and take it for a selection that the next choice deletes.
+// entry twice, and take it for a selection that the next choice deletes. A release that chooses
+// nothing goes on as usual, through that filter again, which again does nothing with it.
 bool DropDownList::chooseWithMouse(QObject *viewport, QEvent *release) {
     bool chosen = false;
     ToldThrough(TextUntold, [&] { chosen = view()->window()->eventFilter(viewport, release); });

@@ -24,8 +24,9 @@ namespace window {
 // - opening the list selects the first entry that begins with the text, if any, and shows it;
 // - a chosen entry's text is shown wholly selected, so that typing replaces it;
 // - typed text is never completed, inserted, or turned into a selection by Enter or focus-out;
-// - screen readers hear an entry chosen with the keys or the mouse as the field's new text, and
-//   nothing of the selection that a choice or the keyboard's arrival makes (toldAsNewText).
+// - screen readers hear an entry chosen with the keys as the field's new text (toldAsNewText), one
+//   chosen with the mouse with the field as the keyboard returns to it (chooseWithMouse), and
+//   nothing of the selection that a choice or the keyboard's arrival makes.
 class DropDownList : public QComboBox {
     Q_OBJECT
 public:
