@@ -21,12 +21,19 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "windows"))
-from wine_session import WineSession  # noqa: E402
+from wine_session import WineSession, wait_until  # noqa: E402
 from Xlib import X  # noqa: E402
 
 BODY = (255, 224, 192)  # the resistor's body, drawn by both programs at the same place
 BODY_AT = (100, 120)
 CLIENT_SIZE = (610, 269)
+# Client boxes (left, top, right, bottom) of the controls both programs have at the same places:
+# the first list's text field, where its entry starts, and the button's face, where its caption
+# is centred.
+LIST_TEXT = (19, 35, 56, 50)
+BUTTON_FACE = (350, 94, 459, 155)
+# A pixel is a control's ink when a channel differs this much from the colour most pixels show.
+INK_DIFFERENCE = 80
 WARM_UP = 3
 
 
@@ -43,6 +50,16 @@ def wait_for_client_window(session, deadline):
                     return event.window.id
         select.select([x.fileno()], [], [], 0.005)
     raise TimeoutError("no window of the client area's size was mapped")
+
+
+def shows_ink(session, window, box):
+    """Whether the box shows anything on its fill: a control has drawn its text there."""
+    left, top, right, bottom = box
+    data = session.x.create_resource_object("window", window).get_image(
+        left, top, right - left, bottom - top, X.ZPixmap, 0xFFFFFFFF).data
+    pixels = [tuple(data[i:i + 3]) for i in range(0, len(data), 4)]
+    fill = statistics.mode(pixels)
+    return any(max(abs(a - b) for a, b in zip(pixel, fill)) > INK_DIFFERENCE for pixel in pixels)
 
 
 def peak_rss_kib(pid):
@@ -72,7 +89,11 @@ def one_run(session, program):
             if time.monotonic() > deadline:
                 raise TimeoutError(f"{program}: the body never showed")
         first_frame_ms = (time.monotonic() - started) * 1000
-        time.sleep(0.2)  # let start-up finish before reading the peak and the modules
+        # Start-up is over once the controls have drawn themselves too; then the peak and the
+        # modules are read.
+        for control, box in (("list", LIST_TEXT), ("button", BUTTON_FACE)):
+            wait_until(lambda: shows_ink(session, window, box), f"{program}: the {control} drawn",
+                       60)
         rss = peak_rss_kib(process.pid)
         modules = windows_modules(process.pid)
         session.close_from_frame(window)
