@@ -16,12 +16,12 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 import unittest
 
 from Xlib import X
 
-from wine_session import WineSession
+from wine_session import WineSession, wait_until
+from x_clipboard import set_clipboard, wait_for_clipboard
 
 BUILD = None
 TITLE = " CALCULO DE LA RESISTENCIA DE UN CONDUCTOR      "
@@ -113,8 +113,7 @@ class ReadingAidsUnderWine(unittest.TestCase):
             elif step == "keys":
                 self.keys(*arguments)
             elif step == "paste":
-                subprocess.run(["xclip", "-selection", "clipboard"], input=arguments[0],
-                               env=self.session.env, text=True, check=True)
+                set_clipboard(self.session.env, arguments[0])
                 self.keys("ctrl+v")
             else:
                 raise ValueError(step)
@@ -124,10 +123,7 @@ class ReadingAidsUnderWine(unittest.TestCase):
         list that more bands insert moves SALIR right by one list's pitch."""
         list_pitch = FIELDS["CB2"][0] - FIELDS["CB1"][0]
         width = CLIENT_WIDTH + (bands - 4) * list_pitch
-        deadline = time.monotonic() + 15
-        while self.client_width() != width:
-            self.assertLess(time.monotonic(), deadline, f"the window is not {width} wide")
-            time.sleep(0.05)
+        wait_until(lambda: self.client_width() == width, f"the window to be {width} wide", 15)
         self.click((SALIR[0] + (bands - 4) * list_pitch, SALIR[1]))
         self.assertEqual(self.program.wait(timeout=30), 0)
         if not os.path.exists(self.log):
@@ -155,28 +151,26 @@ class ReadingAidsUnderWine(unittest.TestCase):
 
     def wait_for_tooltip(self, matches):
         """The (place, text) of the first shown tooltip whose text matches, once one shows."""
-        deadline = time.monotonic() + 15
-        while time.monotonic() < deadline:
-            for kind, place, name in self.accessible_windows():
-                if kind == "tooltips_class32" and matches(name):
-                    return place, name
-            time.sleep(0.2)
-        self.fail("no such tooltip showed")
+        def matching_tooltip():
+            return next(((place, name) for kind, place, name in self.accessible_windows()
+                         if kind == "tooltips_class32" and matches(name)), None)
+
+        return wait_until(matching_tooltip, "a tooltip of the expected text", 15)
 
     def wait_for_band_names(self, expected):
-        deadline = time.monotonic() + 15
-        while self.band_names() != expected and time.monotonic() < deadline:
-            time.sleep(0.2)
-        self.assertEqual(self.band_names(), expected)
+        named = []
+
+        def names_expected():
+            named[:] = self.band_names()
+            return named == expected
+
+        try:
+            wait_until(names_expected, f"the bands to be named {expected}", 15)
+        except TimeoutError:
+            self.assertEqual(named, expected)
 
     def wait_for_clipboard(self, expected):
-        def clipboard():
-            return subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.session.env,
-                                  capture_output=True, text=True, timeout=10).stdout
-        deadline = time.monotonic() + 10
-        while clipboard() != expected and time.monotonic() < deadline:
-            time.sleep(0.1)
-        self.assertEqual(clipboard(), expected)
+        self.assertEqual(wait_for_clipboard(self.session.env, expected), expected)
 
     def test_ok_that_changes_the_panel_is_heard_once_in_its_words(self):
         rows = {
@@ -308,8 +302,7 @@ class ReadingAidsUnderWine(unittest.TestCase):
 
     def test_copiar_from_the_panels_menu_opened_with_the_keyboard(self):
         self.start()
-        subprocess.run(["xclip", "-selection", "clipboard"], input="before", env=self.session.env,
-                       text=True, check=True)
+        set_clipboard(self.session.env, "before")
         self.do(FOUR_SEVEN_HUNDRED_AT_FIVE_PERCENT)
         # The keyboard is on OK: Shift+F10 opens the panel's menu, C is Copiar's access key.
         self.keys("shift+F10", "c")
@@ -327,11 +320,12 @@ class ReadingAidsUnderWine(unittest.TestCase):
     def test_the_open_list_shows_each_entrys_colour_in_a_bordered_swatch(self):
         self.start()
         self.click(CB1_ARROW)
-        deadline = time.monotonic() + 15
-        found = self.colours_in(CB1_OPEN_LIST)
-        while any(colour not in found for colour in SWATCHES) and time.monotonic() < deadline:
-            time.sleep(0.2)
+
+        def every_swatch_colour():
             found = self.colours_in(CB1_OPEN_LIST)
+            return found if all(colour in found for colour in SWATCHES) else None
+
+        found = wait_until(every_swatch_colour, "every swatch's colour in the open list", 15)
         for colour in SWATCHES:
             self.assertGreaterEqual(len(found.get(colour, [])), 9, f"a swatch of {colour}")
         middles = [sum(y for _, y in found[colour]) / len(found[colour]) for colour in SWATCHES]
