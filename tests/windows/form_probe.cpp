@@ -1,8 +1,8 @@
 // The real window, measured the way combo_probe.c measures the platform's combo box: whenever what
 // CB1 shows changes, one line with the same fields (combo_log.h) is appended to the log file named
-// on the command line. Click and Change are counted as the platform reports them to the window:
-// the CBN_SELCHANGE and CBN_EDITCHANGE notifications of CB1, seen by a procedure put in front of
-// the window's own.
+// on the command line. Click and Change are counted as Form1's handlers get them: the window tells
+// the probe of each event of CB1 as it runs CB1's handler for it, so a notification the window
+// drops or routes twice, or a choice made in code that raises no Click, shows in the counts.
 //
 // Usage: form_probe.exe LOG_FILE
 #include "combo_log.h"
@@ -10,23 +10,21 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 namespace {
 
 enum { PollMilliseconds = 20 };
 
+using window::win32::FormEvent;
+
 window::win32::NativeForm *form;
-WNDPROC formProcedure;
 ComboLog listLog;
 int clicks, changes;
 
-LRESULT CALLBACK CountingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND && form->NameOfId(LOWORD(wParam)) == "CB1") {
-        if (HIWORD(wParam) == CBN_SELCHANGE)
-            ++clicks;
-        if (HIWORD(wParam) == CBN_EDITCHANGE)
-            ++changes;
-    }
-    return CallWindowProcW(formProcedure, window, message, wParam, lParam);
+void Count(std::string_view control, FormEvent event) {
+    if (control == "CB1")
+        ++(event == FormEvent::Click ? clicks : changes);
 }
 
 void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
@@ -38,10 +36,8 @@ void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     if (!ComboLogOpen(&listLog, commandLine))
         return 2;
-    window::win32::NativeForm nativeForm(instance);
+    window::win32::NativeForm nativeForm(instance, Count);
     form = &nativeForm;
-    formProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-        nativeForm.Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingProcedure)));
     SetTimer(nullptr, 0, PollMilliseconds, Poll);
     nativeForm.Show(SW_SHOWNORMAL);
     const int status = nativeForm.Run();

@@ -40,6 +40,13 @@ STEP_SECONDS = 30
 
 # What a row records of the list.
 SHOWN = ("position", "text", "selection", "focus", "open", "clicks", "changes")
+EVENTS = ("clicks", "changes")
+
+# Click and Change raised before the first step, which the rows count from. The platform's combo
+# box tells nobody of the entry chosen in code; the window's Form_Initialize chooses CB1's first
+# entry, and a choice made in code runs the list's Click.
+PROBE_START_EVENTS = {"clicks": 0, "changes": 0}
+FORM_START_EVENTS = {"clicks": 1, "changes": 0}
 
 # Where the real window is known to answer otherwise than the platform, from the named step of a
 # sequence on: a fault of the window, not yet mended. Such a step must still differ, so that a
@@ -113,7 +120,7 @@ class LoggedList:
         """What a row records: Click and Change counted from the start, and the field's
         selection only while it is seen, when the field has the keyboard."""
         row = {field: state[field] for field in SHOWN}
-        for count in ("clicks", "changes"):
+        for count in EVENTS:
             row[count] -= self.start[count]
         if not row["focus"]:
             row["selection"] = None
@@ -127,14 +134,16 @@ class LoggedList:
 
 
 def answers_to(session, exe, title, steps):
-    """What the program's list shows at its start and after each step."""
+    """What the program's list shows at its start and after each step, and the Click and Change
+    it had raised at its start."""
     program = LoggedList(session, exe, title)
     try:
         now, rows = program.start, []
         for step in steps:
             now = program.do(step, now)
             rows.append(program.shown(now))
-        return program.shown(program.start), rows
+        start_events = {count: program.start[count] for count in EVENTS}
+        return program.shown(program.start), rows, start_events
     finally:
         program.close()
 
@@ -159,13 +168,15 @@ class TheRecordedAnswersHold(unittest.TestCase):
     def tearDownClass(cls):
         cls.session.close()
 
-    def check_every_sequence(self, exe, title, known_faults):
+    def check_every_sequence(self, exe, title, known_faults, start_events):
         for sequence in self.answers["sequences"]:
             with self.subTest(sequence["name"]):
                 steps = [row["do"] for row in sequence["steps"]]
-                start, rows = answers_to(self.session, exe, title, steps)
+                start, rows, events = answers_to(self.session, exe, title, steps)
                 report = [f"at the start: {difference}"
                           for difference in differences(self.answers["start"], start)]
+                if events != start_events:
+                    report.append(f"raised {events} before the first step, not {start_events}")
                 known_step = known_faults.get(sequence["name"])
                 past_known, known_report = False, []
                 for row, found in zip(sequence["steps"], rows):
@@ -179,11 +190,11 @@ class TheRecordedAnswersHold(unittest.TestCase):
 
     def test_the_platform_answers_as_recorded(self):
         self.check_every_sequence(os.path.join(BUILD, "tests", "windows", "combo_probe.exe"),
-                                  PROBE_TITLE, {})
+                                  PROBE_TITLE, {}, PROBE_START_EVENTS)
 
     def test_the_window_answers_as_the_platform(self):
         self.check_every_sequence(os.path.join(BUILD, "tests", "windows", "form_probe.exe"),
-                                  FORM_TITLE, KNOWN_WINDOW_FAULTS)
+                                  FORM_TITLE, KNOWN_WINDOW_FAULTS, FORM_START_EVENTS)
 
 
 def record():
@@ -194,7 +205,7 @@ def record():
         probe = os.path.join(BUILD, "tests", "windows", "combo_probe.exe")
         for sequence in answers["sequences"]:
             steps = [row["do"] for row in sequence["steps"]]
-            answers["start"], rows = answers_to(session, probe, PROBE_TITLE, steps)
+            answers["start"], rows, _ = answers_to(session, probe, PROBE_TITLE, steps)
             kept = [{key: old[key] for key in old if key not in SHOWN and key != "do"}
                     for old in sequence["steps"]]
             sequence["steps"] = [dict({"do": step}, **row, **note)

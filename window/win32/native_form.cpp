@@ -108,7 +108,8 @@ void PaintBuffered(HDC screen, const RECT &area, std::span<const FormItem> items
 
 } // namespace
 
-NativeForm::NativeForm(HINSTANCE instance) : instance_(instance), nextControlId_(FirstControlId) {
+NativeForm::NativeForm(HINSTANCE instance, FormEventWatcher watcher)
+    : instance_(instance), watcher_(std::move(watcher)), nextControlId_(FirstControlId) {
     const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
     RegisterFormClass(instance, WindowProcedure);
@@ -228,7 +229,7 @@ void NativeForm::SetListIndex(std::string_view list, colorcode::ListPosition pos
     // The combo box tells nobody of a selection made from code; a choice made in code runs the
     // list's Click as a user's does.
     SendMessageW(ControlWindow(list), CB_SETCURSEL, static_cast<WPARAM>(position), 0);
-    handlers_.Click(list);
+    Raise(FormEvent::Click, list);
 }
 
 void NativeForm::SetCaption(std::string_view label, std::string_view text) {
@@ -347,12 +348,22 @@ void NativeForm::OnCommand(UINT controlId, UINT notification) {
         return;
     if (item->description->kind == ControlKind::Button) {
         if (notification == BN_CLICKED)
-            handlers_.Click(name);
+            Raise(FormEvent::Click, name);
     } else if (notification == CBN_SELCHANGE) {
-        handlers_.Click(name);
+        Raise(FormEvent::Click, name);
     } else if (notification == CBN_EDITCHANGE) {
-        handlers_.Change(name);
+        Raise(FormEvent::Change, name);
     }
+}
+
+// The watcher first: a handler may end the window (Esc) or raise events of its own.
+void NativeForm::Raise(FormEvent event, std::string_view control) {
+    if (watcher_)
+        watcher_(control, event);
+    if (event == FormEvent::Click)
+        handlers_.Click(control);
+    else
+        handlers_.Change(control);
 }
 
 // The reading aids draw the lists' entries with their colours' swatches.

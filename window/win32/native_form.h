@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,10 +22,16 @@ namespace window::win32 {
 
 class ReadingAids;
 
+// The events of a control that the window runs Form1's handlers for.
+enum class FormEvent { Click, Change };
+// Told of each event as the window runs the control's handler for it, those of Form_Initialize
+// included: whoever builds the window sees what the handlers get, not what the platform sent.
+using FormEventWatcher = std::function<void(std::string_view control, FormEvent event)>;
+
 class NativeForm final : private FormControls {
 public:
     // Creates Form1 (hidden), builds its controls, runs Form_Initialize, centres it on the screen.
-    explicit NativeForm(HINSTANCE instance);
+    explicit NativeForm(HINSTANCE instance, FormEventWatcher watcher = {});
     ~NativeForm();
     NativeForm(const NativeForm &) = delete;
     NativeForm &operator=(const NativeForm &) = delete;
@@ -81,6 +88,7 @@ private:
     void OnDpiChanged(UINT dpi, const RECT &suggested);
     void OnDesktopChange();
     LRESULT OnNcDestroy(WPARAM wParam, LPARAM lParam);
+    void Raise(FormEvent event, std::string_view control);
 
     FormItem MakeItem(const ControlDescription &description);
     FormItem TakeOver(std::vector<FormItem> &before, const ControlSwitch &stays);
@@ -99,6 +107,7 @@ private:
 
     HWND window_ = nullptr;
     HINSTANCE instance_;
+    FormEventWatcher watcher_;
     UINT dpi_ = 96;
     const FormLayout *layout_ = Form1Layout(4);
     std::vector<FormItem> items_; // front to back, as the layout describes them
