@@ -13,14 +13,13 @@ import os
 import struct
 import subprocess
 import sys
-import time
 import unittest
 import zipfile
 
 import pefile
 from Xlib import X
 
-from wine_session import WineSession
+from wine_session import WineSession, wait_until
 from x_clipboard import set_clipboard, wait_for_clipboard
 
 BUILD = None
@@ -275,10 +274,7 @@ class ProgramUnderWine(unittest.TestCase):
 
     def wait_for_ink(self, label, timeout=15):
         box = self.rect(label, PIXEL_TWIPS)
-        deadline = time.monotonic() + timeout
-        while not self.capture(box).ink(WHITE):
-            self.assertLess(time.monotonic(), deadline, f"{label} shows no text")
-            time.sleep(0.05)
+        wait_until(lambda: self.capture(box).ink(WHITE), f"{label} to show text", timeout)
 
     def client_size(self):
         geometry = self.session.x.create_resource_object("window", self.window).get_geometry()
@@ -452,12 +448,11 @@ class PackagedProgram(ProgramUnderWine, LayoutChecks):
                     self.restart()
                 self.keys("Tab", "Tab", "Tab", "Tab", key)  # CB1
                 rows = self.swatch_rows("CB1")
-                self.assertNotIn(None, rows, f"swatch rows {rows}")
                 self.assertEqual(rows, sorted(set(rows)), "swatches out of order")
 
     def swatch_rows(self, list_name, timeout=10):
         """The first screen row of each swatch colour below the list's field, read from the
-        screen, where the open list is a window of its own."""
+        screen, where the open list is a window of its own, once every colour shows."""
         root = self.session.x.screen().root
         origin = self.session.x.create_resource_object("window", self.window).translate_coords(
             root, 0, 0)
@@ -465,13 +460,14 @@ class PackagedProgram(ProgramUnderWine, LayoutChecks):
         screen = root.get_geometry()
         area = (left - origin.x, bottom - origin.y, right - origin.x,
                 min(screen.height, bottom - origin.y + 12 * self.scaled(315)))
-        deadline = time.monotonic() + timeout
-        while True:
+
+        def rows_of_every_swatch():
             shown = Capture(self.session, root.id, area)
             rows = [shown.first_row_of(colour) for colour in self.SWATCHES]
-            if None not in rows or time.monotonic() > deadline:
-                return rows
-            time.sleep(0.1)
+            return None if None in rows else rows
+
+        return wait_until(rows_of_every_swatch, f"every swatch to show below {list_name}",
+                          timeout)
 
 
 class At144Dpi(ProgramUnderWine, LayoutChecks):
@@ -614,29 +610,42 @@ class BandCountsUnderWine(ProgramUnderWine):
     bands = 4
 
     def choose_band_count(self, bands):
-        """From the menu opened with the keyboard (the focus is on OK): the count's digit is its
-        access key. Waits until the window has the count's width."""
+        """From the menu opened with the keyboard (the focus is on OK) of the start-up window:
+        the count's digit is its access key. Waits until the window has the count's width and
+        shows its layout drawn."""
         self.keys("shift+F10", str(bands))
         self.bands = bands
         width = self.scaled(client_twips_for(bands)[0])
-        deadline = time.monotonic() + 15
-        while abs(self.client_size()[0] - width) > 1:
-            self.assertLess(time.monotonic(), deadline, f"the window is not {width} wide")
-            time.sleep(0.05)
-        self.wait_until_painted()
+        wait_until(lambda: abs(self.client_size()[0] - width) <= 1,
+                   f"the window to be {width} wide", 15)
+        self.wait_until_drawn()
 
-    def wait_until_painted(self, settle=0.5, timeout=15):
-        """Waits until the client area shows the same pixels twice, settle seconds apart."""
-        client = (0, 0, *self.client_size())
-        deadline = time.monotonic() + timeout
-        shown = self.capture(client).data
-        while True:
-            time.sleep(settle)
-            now = self.capture(client).data
-            if now == shown:
-                return
-            self.assertLess(time.monotonic(), deadline, "the window keeps changing")
-            shown = now
+    def wait_until_drawn(self, timeout=15):
+        """Waits until the window shows its layout with the start-up choices: each band in its
+        list's colour, each list's entry and arrow, each button's caption. The window paints
+        itself in one piece and each control paints its own, so each is waited for."""
+        self.wait_for_bands([SILVER if name == "CB4" else BLACK for name in LISTS[self.bands]])
+        for name in LISTS[self.bands]:
+            wait_until(lambda: self.field(name).ink(WHITE), f"{name} to show its entry", timeout)
+            wait_until(lambda: self.arrow(name).ink(WHITE), f"{name} to show its arrow", timeout)
+        for name in ("OK", "Esc"):
+            wait_until(lambda: self.caption(name).ink(self.caption(name).most_common()),
+                       f"{name} to show its caption", timeout)
+
+    def field(self, name):
+        """The left half of a list's text field, in from its frame (two pixels wide at 96 dpi),
+        where its entry's text starts."""
+        left, top, right, bottom = self.rect(name, 3 * PIXEL_TWIPS)
+        return self.capture((left, top, (left + right) // 2, bottom))
+
+    def arrow(self, name):
+        """The right quarter of a list's closed box, in from its frame: its drop-down arrow."""
+        left, top, right, bottom = self.rect(name, 3 * PIXEL_TWIPS)
+        return self.capture((right - (right - left) // 4, top, right, bottom))
+
+    def caption(self, name):
+        """A button's face inside its edges and focus rectangle."""
+        return self.capture(self.rect(name, INSETS[name]))
 
     def rect(self, name, inset=0):
         left, top, width, height = boxes_for(self.bands)[name]
@@ -691,16 +700,24 @@ class FiveBands(BandCountsUnderWine):
                          "4750 \u03a9 \u00b1 10 %")
 
     def test_four_bands_again_is_the_start_up_window_pixel_for_pixel(self):
-        self.wait_until_painted()
+        self.wait_until_drawn()
         client = (0, 0, *self.client_size())
         before = self.capture(client)
         self.choose_band_count(6)
         self.choose_band_count(4)
         self.assertEqual(self.client_size(), client[2:])
-        after = self.capture(client)
-        differing = [(point, before[point], after[point]) for point in before.points()
-                     if before[point] != after[point]]
-        self.assertEqual(differing[:10], [], f"{len(differing)} pixels differ")
+        after = []
+
+        def shows_the_start_up_window():
+            after[:] = [self.capture(client)]
+            return after[0].data == before.data
+
+        try:
+            wait_until(shows_the_start_up_window, "the start-up window's pixels", 15)
+        except TimeoutError:
+            differing = [(point, before[point], after[0][point]) for point in before.points()
+                         if before[point] != after[0][point]]
+            self.fail(f"{len(differing)} pixels differ: {differing[:10]}")
 
 
 class SixBandLayoutChecks:
@@ -739,9 +756,7 @@ class SixBandLayoutChecks:
     def test_each_list_shows_its_first_entry_in_its_field(self):
         for name in LISTS[6]:
             with self.subTest(name):
-                # In from the field's frame, two pixels wide at 96 dpi.
-                left, top, right, bottom = self.rect(name, 3 * PIXEL_TWIPS)
-                field = self.capture((left, top, (left + right) // 2, bottom))
+                field = self.field(name)
                 self.assertEqual(field.most_common(), WHITE)
                 self.assertTrue(field.ink(WHITE), "no entry shows")
 
