@@ -420,8 +420,16 @@ class PackagedProgram(ProgramUnderWine, LayoutChecks):
                 self.wait_for_band("Label4", BROWN)
                 self.assertIsNone(self.program.poll(), "the program ended")
                 for label in ("Label1", "Label8"):
-                    self.assertEqual(self.capture(self.rect(label, PIXEL_TWIPS)).ink(WHITE), {},
-                                     f"{label} shows a result: OK was pressed")
+                    self.wait_for_blank(label, f"{label} shows a result: OK was pressed")
+
+    def wait_for_blank(self, label, failure):
+        """Waits until the label shows no text. A list closed over it leaves the screen there as
+        it was until Wine shows the window again, even after later input was handled."""
+        box = self.rect(label, PIXEL_TWIPS)
+        try:
+            wait_until(lambda: not self.capture(box).ink(WHITE), f"{label} to show no text", 15)
+        except TimeoutError:
+            self.fail(failure)
 
     def test_closing_from_the_frame_exits_with_status_0(self):
         self.session.close_from_frame(self.window)
