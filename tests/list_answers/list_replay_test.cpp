@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <map>
 
@@ -82,23 +81,6 @@ class ListReplayTest : public QObject {
 
     static bool IsOpen(DropDownList &list) { return list.view()->isVisible(); }
 
-    // The wheel goes where the pointer is, over the text field; while a list is open, its popup
-    // takes every wheel event, as it does on a desktop. A widget that ignores the wheel passes it
-    // to its parent, as Qt does with the wheel of a mouse (not with an event sent from code).
-    static void Wheel(DropDownList &list, bool down) {
-        QWidget *popup = QApplication::activePopupWidget();
-        const QPoint global = list.lineEdit()->mapToGlobal(list.lineEdit()->rect().center());
-        for (QWidget *target = popup ? popup : list.lineEdit(); target;
-             target = target->parentWidget()) {
-            QWheelEvent wheel(target->mapFromGlobal(global), global, {},
-                              QPoint(0, down ? -120 : 120), Qt::NoButton, {}, Qt::NoScrollPhase,
-                              false);
-            QApplication::sendEvent(target, &wheel);
-            if (wheel.isAccepted() || target->isWindow())
-                return;
-        }
-    }
-
     // A click goes to the widget under the pointer; while a list is open, its popup takes every
     // click, as it does on a desktop, and closes.
     static void Click(QWidget &widget, QPoint at) {
@@ -116,7 +98,7 @@ class ListReplayTest : public QObject {
             return QTest::keyClick(UserDriver::KeyTarget(), Qt::Key_V, Qt::ControlModifier);
         }
         if (step == "wheel down" || step == "wheel up")
-            return Wheel(list, step == "wheel down");
+            return UserDriver::Wheel(list, step == "wheel down");
         if (step == "click arrow")
             return Click(list, QPoint(list.width() - 6, list.height() / 2));
         if (step == "click field") {
