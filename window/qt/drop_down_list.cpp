@@ -39,8 +39,7 @@ DropDownList::DropDownList(QWidget *parent) : QComboBox(parent) {
 
     connect(lineEdit(), &QLineEdit::textEdited, this, &DropDownList::onTextEdited);
     // A choice QComboBox makes itself, the mouse's among them; it has already shown the entry's
-    // text.
-    // Like the platform's list, a field without the keyboard shows no selection.
+    // text. Like the platform's list, a field without the keyboard shows no selection.
     connect(this, &QComboBox::activated, this, [this] {
         if (hasFocus())
             toldAsNewText([this] { lineEdit()->selectAll(); });

@@ -57,6 +57,11 @@ void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
     RegisterClassExW(&form);
 }
 
+// An item as described, before any handler changed it and with no window of its own yet.
+FormItem DescribedItem(const ControlDescription &d) {
+    return {.description = &d, .text = Wide(d.text), .color = d.color};
+}
+
 HWND CreateControl(const ControlDescription &d, UINT id, HWND parent, HINSTANCE instance) {
     const bool list = d.kind == ControlKind::DropDownList;
     const std::wstring text = Wide(d.text);
@@ -465,7 +470,7 @@ LRESULT NativeForm::OnNcDestroy(WPARAM wParam, LPARAM lParam) {
 // A list or a button is a control of its own, with an id that no other control has had; the
 // graphic items are the window's own to paint.
 FormItem NativeForm::MakeItem(const ControlDescription &d) {
-    FormItem item{.description = &d, .text = Wide(d.text), .color = d.color};
+    FormItem item = DescribedItem(d);
     if (d.kind == ControlKind::DropDownList || d.kind == ControlKind::Button)
         item.control = CreateControl(d, nextControlId_++, window_, instance_);
     return item;
@@ -500,7 +505,7 @@ void NativeForm::RemoveControl(HWND control) {
 void NativeForm::BuildControls() {
     items_.reserve(layout_->controls.size());
     for (const ControlDescription &d : layout_->controls)
-        items_.push_back({.description = &d, .text = Wide(d.text), .color = d.color});
+        items_.push_back(DescribedItem(d));
     for (std::string_view name : layout_->tabOrder) {
         FormItem &item = *Find(name);
         item.control = CreateControl(*item.description, nextControlId_++, window_, instance_);
