@@ -1,6 +1,7 @@
 """Runs every command the README gives, from the project's root as a person types it there: the
 README's first command opens the window and ends with the program's status, and the longer ones
-run in a short form (one counted benchmark run, a few seconds of fuzzing, one short soak seed),
+run in a short form (one counted benchmark run, a few seconds of fuzzing, one short soak seed,
+one loaded run of the quick suite),
 enough to prove that the command works, not to judge its figures.
 
 The README's commands are the lines of its ```sh blocks. Each must have a row below and each row
@@ -121,6 +122,9 @@ class ReadmeCommands(unittest.TestCase):
     def test_windows_start_up_benchmark(self):
         self.assertRuns("bench/run-windows 1", r"resistor-code\s+[\d.]+ ms", r"ratio")
 
+    def test_suite_under_load(self):
+        self.assertRuns("bench/run-loaded 1 --quick", r"run 1 +\d+ s .* green")
+
     def test_debian_package(self):
         self.assertRuns("cpack -G DEB --config build/test/CPackConfig.cmake -B build/package")
         # What apt would install, without installing it on the machine that runs the tests.
@@ -158,6 +162,7 @@ ROWS = {
     "scripts/fuzz 600": ReadmeCommands.test_fuzzing,
     "bench/run": ReadmeCommands.test_linux_start_up_benchmark,
     "bench/run-windows": ReadmeCommands.test_windows_start_up_benchmark,
+    "bench/run-loaded": ReadmeCommands.test_suite_under_load,
     "cpack -G DEB --config build/test/CPackConfig.cmake -B build/package":
         ReadmeCommands.test_debian_package,
     "sudo apt install ./build/package/resistor-code_1.0.0_amd64.deb":
