@@ -1,8 +1,7 @@
 """Runs every command the README gives, from the project's root as a person types it there: the
 README's first command opens the window and ends with the program's status, and the longer ones
-run in a short form (one counted benchmark run, a few seconds of fuzzing, one short soak seed,
-one loaded run of the quick suite),
-enough to prove that the command works, not to judge its figures.
+run in a short form (one counted benchmark run, a few seconds of fuzzing, one short soak seed, one
+loaded run of the quick suite), enough to prove that the command works, not to judge its figures.
 
 The README's commands are the lines of its ```sh blocks. Each must have a row below and each row
 must still be in the README, so that a command the README gains or changes cannot go untested.
